@@ -1,0 +1,62 @@
+#include "form/form_schema.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "form/schema_pages.h"
+
+namespace {
+
+ControlRecord TabPanel1Record() {
+    return {1,       "TabPanel1",
+            kSingle, ControlKind::TabPanel,
+            0,       "",
+            11,      10,
+            768,     588,
+            0,       {{"TabDefinition", "Mezzi di trasporto\rResidenze\rAltre spese\rRisultato"}}};
+}
+
+std::vector<ControlRecord> CollectRecords() {
+    std::vector<ControlRecord> records;
+    records.push_back(TabPanel1Record());
+    for (auto&& page : {TransportPageRecords(), ResidencePageRecords(), OtherExpensesPageRecords(),
+                        ResultPageRecords()}) {
+        records.insert(records.end(), page.begin(), page.end());
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a.position < b.position; });
+    return records;
+}
+
+}  // namespace
+
+const platform::PropertyList& Window1Settings() {
+    static const platform::PropertyList settings = {{"Width", 799},
+                                                    {"Height", 618},
+                                                    {"MinWidth", 64},
+                                                    {"MinHeight", 64},
+                                                    {"MaxWidth", 32000},
+                                                    {"MaxHeight", 32000},
+                                                    {"Resizeable", false},
+                                                    {"LiveResize", true},
+                                                    {"Frame", 0},
+                                                    {"Placement", 0},
+                                                    {"Title", "Tributino"},
+                                                    {"Visible", true},
+                                                    {"CloseButton", true},
+                                                    {"MinimizeButton", true},
+                                                    {"MaximizeButton", false},
+                                                    {"MenuBarVisible", true},
+                                                    {"FullScreen", false},
+                                                    {"HasBackColor", false},
+                                                    {"BackColor", platform::Color{0xffffff}},
+                                                    {"Composite", false},
+                                                    {"MacProcID", 0}};
+    return settings;
+}
+
+const std::vector<ControlRecord>& FormSchema() {
+    static const std::vector<ControlRecord> records = CollectRecords();
+    return records;
+}

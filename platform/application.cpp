@@ -1,0 +1,179 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "platform/exceptions.h"
+#include "platform/menu.h"
+#include "platform/standard_commands.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+struct ProcessState {
+    std::unique_ptr<Application> app;
+    bool failed = false;
+    bool reporting = false;
+};
+
+ProcessState& Process() {
+    static ProcessState state;
+    return state;
+}
+
+// Brings the menus up to date before a key with a modifier can reach a menu shortcut, so a
+// shortcut fires only while its item is enabled.
+class ShortcutWatcher : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+                Guarded([] { UpdateMenus(); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void ApplyEnabling(MenuItem& item) {
+    for (int i = 0; i < item.Count(); ++i) {
+        MenuItem& child = *item.Item(i);
+        if (!child.AutoEnable()) {
+            child.SetEnabled(false);
+        } else {
+            child.SetEnabled(StandardCommandEnabled(child));
+        }
+        ApplyEnabling(child);
+    }
+}
+
+}  // namespace
+
+void Application::AddMenuHandler(std::string item_name, std::function<bool()> handler) {
+    menu_handlers_.insert_or_assign(std::move(item_name), std::move(handler));
+}
+
+bool Application::HasMenuHandler(std::string_view item_name) const {
+    return menu_handlers_.find(item_name) != menu_handlers_.end();
+}
+
+bool Application::HandleMenuCommand(std::string_view item_name) {
+    auto it = menu_handlers_.find(item_name);
+    if (it == menu_handlers_.end()) {
+        return false;
+    }
+    std::function<bool()> handler = it->second;
+    return handler();
+}
+
+std::string Application::ShortVersion() const {
+    return QCoreApplication::applicationVersion().toStdString();
+}
+
+void RegisterAppObject(std::unique_ptr<Application> app) {
+    Process().app = std::move(app);
+}
+
+Application* GetAppObject() {
+    return Process().app.get();
+}
+
+int RunProcess(int& argc, char** argv, const std::function<void()>& startup,
+               const std::function<void()>& release) {
+    std::unique_ptr<QApplication> runtime;
+    if (!QCoreApplication::instance()) {
+        runtime = std::make_unique<QApplication>(argc, argv);
+    }
+    ShortcutWatcher watcher;
+    qApp->installEventFilter(&watcher);
+
+    int status = 0;
+    try {
+        startup();
+        if (!Process().failed) {
+            status = QApplication::exec();
+        }
+    } catch (...) {
+        ReportUnhandledException(std::current_exception());
+    }
+
+    ReleaseWindows();
+    release();
+    qApp->removeEventFilter(&watcher);
+    if (Process().failed && status == 0) {
+        status = 1;
+    }
+    Process().app.reset();
+    return status;
+}
+
+void SetApplicationIdentity(const std::string& name, const std::string& version) {
+    QCoreApplication::setApplicationName(QString::fromStdString(name));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+}
+
+void Quit() {
+    QCoreApplication::exit(0);
+}
+
+void Yield() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void UpdateMenus() {
+    Window* front = FrontWindow();
+    Application* app = GetAppObject();
+    MenuBar* bar =
+        front && front->GetMenuBar() ? front->GetMenuBar() : (app ? app->GetMenuBar() : nullptr);
+    if (bar) {
+        ApplyEnabling(*bar);
+    }
+    if (front) {
+        front->Event_EnableMenuItems();
+    }
+}
+
+void DispatchMenuCommand(std::string_view item_name) {
+    if (Window* front = FrontWindow(); front && front->HandleMenuCommand(item_name)) {
+        return;
+    }
+    if (Application* app = GetAppObject(); app && app->HandleMenuCommand(item_name)) {
+        return;
+    }
+    Window* front = FrontWindow();
+    Application* app = GetAppObject();
+    MenuBar* bar =
+        front && front->GetMenuBar() ? front->GetMenuBar() : (app ? app->GetMenuBar() : nullptr);
+    MenuItem* item = bar ? bar->Lookup(item_name) : nullptr;
+    if (item) {
+        RunStandardCommand(*item);
+    }
+}
+
+std::string UnhandledExceptionMessage(const std::exception_ptr& error) {
+    return "Si è verificato un errore non gestito: " + ExceptionClassName(error) +
+           ".\nIl programma verrà chiuso.";
+}
+
+void ReportUnhandledException(const std::exception_ptr& error) noexcept {
+    ProcessState& state = Process();
+    const bool first = !state.failed && !state.reporting;
+    state.failed = true;
+    if (first) {
+        state.reporting = true;
+        try {
+            QMessageBox::critical(nullptr, QStringLiteral("Tributino"),
+                                  QString::fromStdString(UnhandledExceptionMessage(error)));
+        } catch (...) {
+            // A failure of the report itself is not reported again.
+        }
+        state.reporting = false;
+    }
+    QCoreApplication::exit(1);
+}
+
+}  // namespace platform

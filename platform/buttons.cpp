@@ -1,0 +1,113 @@
+#include "platform/buttons.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/guard.h"
+#include "platform/window.h"
+
+namespace platform {
+
+QAbstractButton* ButtonControl::Button() const {
+    return static_cast<QAbstractButton*>(Widget());
+}
+
+void ButtonControl::WidgetCreated() {
+    QAbstractButton* button = Button();
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [this] { Guarded([this] { Event_Action(); }); });
+}
+
+std::string ButtonControl::Caption() const {
+    return Button() ? Button()->text().toStdString() : std::string();
+}
+
+void ButtonControl::SetCaption(const std::string& caption) {
+    if (Button()) {
+        // A single ampersand would become a mnemonic; captions show it as typed.
+        Button()->setText(QString::fromStdString(caption).replace(u'&', QStringLiteral("&&")));
+    }
+}
+
+void ButtonControl::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Caption") {
+        SetCaption(value.AsText());
+    } else {
+        RectControl::SetProperty(key, value);
+    }
+}
+
+QWidget* CheckBox::CreateWidget() {
+    return new QCheckBox;
+}
+
+bool CheckBox::Value() const {
+    return Button() && Button()->isChecked();
+}
+
+void CheckBox::SetValue(bool value) {
+    if (Button()) {
+        Button()->setChecked(value);
+    }
+}
+
+void CheckBox::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Value") {
+        SetValue(value.AsBool());
+    } else {
+        ButtonControl::SetProperty(key, value);
+    }
+}
+
+QWidget* RadioButton::CreateWidget() {
+    return new QRadioButton;
+}
+
+bool RadioButton::Value() const {
+    return Button() && Button()->isChecked();
+}
+
+void RadioButton::SetValue(bool value) {
+    if (!Button()) {
+        return;
+    }
+    // Qt refuses to clear a checked button of an exclusive group; clearing one here leaves
+    // the group with nothing selected, as it does before any choice.
+    Button()->setAutoExclusive(value);
+    Button()->setChecked(value);
+    Button()->setAutoExclusive(true);
+}
+
+void RadioButton::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Value") {
+        SetValue(value.AsBool());
+    } else {
+        ButtonControl::SetProperty(key, value);
+    }
+}
+
+QWidget* PushButton::CreateWidget() {
+    auto* button = new QPushButton;
+    button->setAutoDefault(false);
+    return button;
+}
+
+void PushButton::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Default") {
+        default_ = value.AsBool();
+        static_cast<QPushButton*>(Widget())->setDefault(default_);
+        if (Window* window = GetWindow()) {
+            window->SetDefaultButton(this, default_);
+        }
+    } else if (key == "Cancel") {
+        cancel_ = value.AsBool();
+        if (Window* window = GetWindow()) {
+            window->SetCancelButton(this, cancel_);
+        }
+    } else {
+        ButtonControl::SetProperty(key, value);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/edit_field.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "platform/guard.h"
+#include "platform/mask_validator.h"
+#include "platform/printing.h"
+
+namespace platform {
+namespace {
+
+// The program breaks lines with a carriage return; Qt's documents hold paragraphs.
+QString ToDocumentText(const std::string& text) {
+    QString converted = QString::fromStdString(text);
+    converted.replace(u'\r', u'\n');
+    return converted;
+}
+
+std::string FromDocumentText(const QTextDocument* document) {
+    QString raw = document->toRawText();
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n') {
+            c = u'\r';
+        }
+    }
+    return raw.toStdString();
+}
+
+Qt::Alignment AlignmentOf(int code) {
+    switch (code) {
+        case 2:
+            return Qt::AlignHCenter;
+        case 3:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+// A disabled field keeps the style's dimmed colours.
+void SetColor(QWidget* widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, QColor::fromRgb(color.rgb));
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* EditField::CreateWidget() {
+    line_ = new QLineEdit;
+    ConnectTextChanges();
+    return line_;
+}
+
+void EditField::ConnectTextChanges() {
+    // Changes made by code are raised by SetText itself; the signal carries the user's.
+    auto user_change = [this] {
+        if (!setting_text_) {
+            Guarded([this] { Event_TextChange(); });
+        }
+    };
+    if (line_) {
+        QObject::connect(line_, &QLineEdit::textChanged, line_, user_change);
+    } else {
+        QObject::connect(multi_, &QTextEdit::textChanged, multi_, user_change);
+    }
+}
+
+std::string EditField::Text() const {
+    if (multi_) {
+        return FromDocumentText(multi_->document());
+    }
+    return line_ ? line_->text().toStdString() : std::string();
+}
+
+void EditField::SetText(const std::string& text) {
+    if (text == Text()) {
+        return;
+    }
+    setting_text_ = true;
+    if (multi_) {
+        multi_->setPlainText(ToDocumentText(text));
+    } else if (line_) {
+        line_->setText(QString::fromStdString(text));
+    }
+    setting_text_ = false;
+    Event_TextChange();
+}
+
+void EditField::SetMask(const std::string& mask) {
+    mask_ = mask;
+    if (!line_) {
+        return;
+    }
+    delete line_->validator();
+    line_->setValidator(mask.empty() ? nullptr
+                                     : new MaskValidator(QString::fromStdString(mask), line_));
+}
+
+bool EditField::ReadOnly() const {
+    if (multi_) {
+        return multi_->isReadOnly();
+    }
+    return line_ && line_->isReadOnly();
+}
+
+void EditField::SetReadOnly(bool read_only) {
+    if (multi_) {
+        multi_->setReadOnly(read_only);
+        if (read_only) {
+            multi_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+        }
+    } else if (line_) {
+        line_->setReadOnly(read_only);
+    }
+}
+
+void EditField::SetLimitText(int limit) {
+    limit_text_ = limit;
+    if (line_) {
+        line_->setMaxLength(limit > 0 ? limit : 32767);
+    }
+}
+
+void EditField::SetMultiline(bool multiline) {
+    if (multiline == Multiline() || !Widget()) {
+        return;
+    }
+    const std::string text = Text();
+    const bool read_only = ReadOnly();
+    if (multiline) {
+        auto* edit = new QTextEdit;
+        edit->setAcceptRichText(false);
+        edit->setTabChangesFocus(true);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setPlainText(ToDocumentText(text));
+        line_ = nullptr;
+        multi_ = edit;
+    } else {
+        auto* edit = new QLineEdit(QString::fromStdString(text));
+        multi_ = nullptr;
+        line_ = edit;
+    }
+    ReplaceWidget(multi_ ? static_cast<QWidget*>(multi_) : line_);
+    SetReadOnly(read_only);
+    SetMask(mask_);
+    SetLimitText(limit_text_);
+    ConnectTextChanges();
+}
+
+void EditField::ApplyAlignment(int alignment) {
+    if (line_) {
+        line_->setAlignment(AlignmentOf(alignment) | Qt::AlignVCenter);
+    } else if (multi_) {
+        multi_->setAlignment(AlignmentOf(alignment));
+    }
+}
+
+std::unique_ptr<StyledTextPrinter> EditField::styledTextPrinter(Graphics& surface,
+                                                                double width) const {
+    return std::make_unique<StyledTextPrinter>(surface, Text(), width);
+}
+
+void EditField::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Text") {
+        SetText(value.AsText());
+    } else if (key == "Mask") {
+        SetMask(value.AsText());
+    } else if (key == "ReadOnly") {
+        SetReadOnly(value.AsBool());
+    } else if (key == "LimitText") {
+        SetLimitText(static_cast<int>(value.AsInt()));
+    } else if (key == "Multiline") {
+        SetMultiline(value.AsBool());
+    } else if (key == "Border") {
+        if (line_) {
+            line_->setFrame(value.AsBool());
+        } else if (multi_) {
+            multi_->setFrameShape(value.AsBool() ? QFrame::StyledPanel : QFrame::NoFrame);
+        }
+    } else if (key == "ScrollbarVertical") {
+        if (multi_) {
+            multi_->setVerticalScrollBarPolicy(value.AsBool() ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+        }
+    } else if (key == "ScrollbarHorizontal") {
+        if (multi_) {
+            const bool on = value.AsBool();
+            multi_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+            multi_->setLineWrapMode(on ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        }
+    } else if (key == "Password") {
+        if (line_) {
+            line_->setEchoMode(value.AsBool() ? QLineEdit::Password : QLineEdit::Normal);
+        }
+    } else if (key == "Alignment") {
+        ApplyAlignment(static_cast<int>(value.AsInt()));
+    } else if (key == "TextColor") {
+        SetColor(Widget(), QPalette::Text, value.AsColor());
+    } else if (key == "BackColor") {
+        SetColor(Widget(), QPalette::Base, value.AsColor());
+    } else if (key == "AcceptTabs") {
+        if (multi_) {
+            multi_->setTabChangesFocus(!value.AsBool());
+        }
+    } else if (key == "Styled" || key == "UseFocusRing" || key == "Format") {
+        // Text is kept plain; the focus ring is the style's; no display format is used.
+        (void)value;
+    } else {
+        RectControl::SetProperty(key, value);
+    }
+}
+
+}  // namespace platform

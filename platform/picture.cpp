@@ -1,0 +1,67 @@
+#include "platform/picture.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+
+namespace platform {
+namespace {
+
+std::optional<std::filesystem::path>& ResourcesOverride() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+}  // namespace
+
+void Picture::SetTransparent(int mode) {
+    transparent_ = mode;
+    if (mode != 1) {
+        return;
+    }
+    // White pixels become transparent.
+    image_ = image_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x) {
+            if ((line[x] & 0x00ffffff) == 0x00ffffff) {
+                line[x] = qRgba(255, 255, 255, 0);
+            }
+        }
+    }
+}
+
+bool FolderItem::Exists() const {
+    std::error_code error;
+    return std::filesystem::exists(path_, error);
+}
+
+std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
+    QImageReader reader(QString::fromStdString(path_.string()));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return nullptr;
+    }
+    return std::make_shared<Picture>(std::move(image));
+}
+
+std::optional<FolderItem> GetApplicationBundleResources() {
+    std::filesystem::path folder;
+    if (ResourcesOverride()) {
+        folder = *ResourcesOverride();
+    } else {
+        const std::filesystem::path executable_folder =
+            QCoreApplication::applicationDirPath().toStdString();
+        folder = executable_folder.parent_path() / "Resources";
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return std::nullopt;
+    }
+    return FolderItem(folder);
+}
+
+void SetApplicationBundleResourcesForTesting(std::optional<std::filesystem::path> folder) {
+    ResourcesOverride() = std::move(folder);
+}
+
+}  // namespace platform

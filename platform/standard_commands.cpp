@@ -1,0 +1,152 @@
+#include "platform/standard_commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "platform/application.h"
+#include "platform/menu.h"
+
+namespace platform {
+namespace {
+
+enum class Edit { None, Cut, Copy, Paste, Clear, SelectAll };
+
+Edit EditCommandOf(const MenuItem& item) {
+    const std::string& name = item.Name();
+    if (name == "EditCut") {
+        return Edit::Cut;
+    }
+    if (name == "EditCopy") {
+        return Edit::Copy;
+    }
+    if (name == "EditPaste") {
+        return Edit::Paste;
+    }
+    if (name == "EditClear") {
+        return Edit::Clear;
+    }
+    if (name == "EditSelectAll") {
+        return Edit::SelectAll;
+    }
+    return Edit::None;
+}
+
+bool ClipboardHasText() {
+    return !QApplication::clipboard()->text().isEmpty();
+}
+
+bool EnabledOn(QLineEdit* edit, Edit command) {
+    const bool editable = !edit->isReadOnly() && edit->isEnabled();
+    switch (command) {
+        case Edit::Cut:
+        case Edit::Clear:
+            return editable && edit->hasSelectedText();
+        case Edit::Copy:
+            return edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal;
+        case Edit::Paste:
+            return editable && ClipboardHasText();
+        case Edit::SelectAll:
+            return !edit->text().isEmpty();
+        case Edit::None:
+            break;
+    }
+    return true;
+}
+
+bool EnabledOn(QTextEdit* edit, Edit command) {
+    const bool editable = !edit->isReadOnly() && edit->isEnabled();
+    const bool selection = edit->textCursor().hasSelection();
+    switch (command) {
+        case Edit::Cut:
+        case Edit::Clear:
+            return editable && selection;
+        case Edit::Copy:
+            return selection;
+        case Edit::Paste:
+            return editable && ClipboardHasText();
+        case Edit::SelectAll:
+            return !edit->document()->isEmpty();
+        case Edit::None:
+            break;
+    }
+    return true;
+}
+
+void Run(QLineEdit* edit, Edit command) {
+    switch (command) {
+        case Edit::Cut:
+            edit->cut();
+            break;
+        case Edit::Copy:
+            edit->copy();
+            break;
+        case Edit::Paste:
+            edit->paste();
+            break;
+        case Edit::Clear:
+            edit->del();
+            break;
+        case Edit::SelectAll:
+            edit->selectAll();
+            break;
+        case Edit::None:
+            break;
+    }
+}
+
+void Run(QTextEdit* edit, Edit command) {
+    switch (command) {
+        case Edit::Cut:
+            edit->cut();
+            break;
+        case Edit::Copy:
+            edit->copy();
+            break;
+        case Edit::Paste:
+            edit->paste();
+            break;
+        case Edit::Clear:
+            edit->textCursor().removeSelectedText();
+            break;
+        case Edit::SelectAll:
+            edit->selectAll();
+            break;
+        case Edit::None:
+            break;
+    }
+}
+
+}  // namespace
+
+bool StandardCommandEnabled(const MenuItem& item) {
+    const Edit command = EditCommandOf(item);
+    if (command == Edit::None) {
+        return true;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        return EnabledOn(line, command);
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        return EnabledOn(text, command);
+    }
+    return false;
+}
+
+void RunStandardCommand(const MenuItem& item) {
+    if (dynamic_cast<const QuitMenuItem*>(&item)) {
+        Quit();
+        return;
+    }
+    const Edit command = EditCommandOf(item);
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        Run(line, command);
+    } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        Run(text, command);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/static_controls.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+
+#include "platform/picture.h"
+
+namespace platform {
+namespace {
+
+// Paints a picture at its top-left corner, at the picture's own size.
+class PictureArea : public QWidget {
+  public:
+    void SetPicture(const std::shared_ptr<Picture>& picture) {
+        picture_ = picture;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        if (picture_) {
+            QPainter painter(this);
+            painter.drawImage(QPoint(0, 0), picture_->Image());
+        }
+    }
+
+  private:
+    std::shared_ptr<Picture> picture_;
+};
+
+}  // namespace
+
+QWidget* StaticText::CreateWidget() {
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* StaticText::Label() const {
+    return static_cast<QLabel*>(Widget());
+}
+
+std::string StaticText::Text() const {
+    if (!Label()) {
+        return {};
+    }
+    QString text = Label()->text();
+    text.replace(u'\n', u'\r');
+    return text.toStdString();
+}
+
+void StaticText::SetText(const std::string& text) {
+    if (Label()) {
+        // A carriage return in a caption starts a new line.
+        QString shown = QString::fromStdString(text);
+        shown.replace(u'\r', u'\n');
+        Label()->setText(shown);
+    }
+}
+
+void StaticText::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Text") {
+        SetText(value.AsText());
+    } else if (key == "TextAlign") {
+        const int code = static_cast<int>(value.AsInt());
+        const Qt::Alignment horizontal = code == 1   ? Qt::AlignHCenter
+                                         : code == 2 ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+        Label()->setAlignment(horizontal | Qt::AlignTop);
+    } else if (key == "Multiline") {
+        Label()->setWordWrap(value.AsBool());
+    } else if (key == "TextColor") {
+        QPalette palette = Label()->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, QColor::fromRgb(value.AsColor().rgb));
+        }
+        Label()->setPalette(palette);
+    } else {
+        RectControl::SetProperty(key, value);
+    }
+}
+
+QWidget* GroupBox::CreateWidget() {
+    return new QGroupBox;
+}
+
+std::string GroupBox::Caption() const {
+    return Widget() ? static_cast<QGroupBox*>(Widget())->title().toStdString() : std::string();
+}
+
+void GroupBox::SetCaption(const std::string& caption) {
+    if (Widget()) {
+        static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(caption));
+    }
+}
+
+void GroupBox::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "Caption") {
+        SetCaption(value.AsText());
+    } else {
+        RectControl::SetProperty(key, value);
+    }
+}
+
+QWidget* GroupBox::ChildArea(int page) const {
+    (void)page;
+    return Widget();
+}
+
+QWidget* Separator::CreateWidget() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QWidget* Canvas::CreateWidget() {
+    auto* area = new PictureArea;
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
+void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
+    backdrop_ = std::move(picture);
+    if (auto* area = static_cast<PictureArea*>(Widget())) {
+        area->SetPicture(backdrop_);
+    }
+}
+
+void Canvas::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "AcceptFocus") {
+        accept_focus_ = value.AsBool();
+        Widget()->setFocusPolicy(accept_focus_ ? Qt::StrongFocus : Qt::NoFocus);
+    } else if (key == "AcceptTabs" || key == "UseFocusRing" || key == "EraseBackground") {
+        // The canvas draws nothing but its picture; these change nothing it shows.
+        (void)value;
+    } else {
+        RectControl::SetProperty(key, value);
+    }
+}
+
+QWidget* ImageWell::CreateWidget() {
+    return new PictureArea;
+}
+
+void ImageWell::SetImage(std::shared_ptr<Picture> picture) {
+    image_ = std::move(picture);
+    if (auto* area = static_cast<PictureArea*>(Widget())) {
+        area->SetPicture(image_);
+    }
+}
+
+}  // namespace platform

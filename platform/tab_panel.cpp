@@ -1,0 +1,93 @@
+#include "platform/tab_panel.h"
+
+#include <QEvent>
+#include <QTabWidget>
+
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+// Places a page's controls again whenever Qt moves or resizes the page: their positions are
+// window coordinates, and the page's own position is known only once Qt lays the panel out.
+class PageWatcher : public QObject {
+  public:
+    PageWatcher(Window* window, QObject* parent) : QObject(parent), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            window_->PlaceControlsIn(static_cast<QWidget*>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Window* window_;
+};
+
+}  // namespace
+
+QWidget* TabPanel::CreateWidget() {
+    return new QTabWidget;
+}
+
+QTabWidget* TabPanel::Tabs() const {
+    return static_cast<QTabWidget*>(Widget());
+}
+
+int TabPanel::Value() const {
+    return Tabs() ? Tabs()->currentIndex() : -1;
+}
+
+void TabPanel::SetValue(int page) {
+    if (Tabs()) {
+        Tabs()->setCurrentIndex(page);
+    }
+}
+
+int TabPanel::PageCount() const {
+    return Tabs() ? Tabs()->count() : 0;
+}
+
+std::string TabPanel::PageCaption(int page) const {
+    return Tabs() ? Tabs()->tabText(page).toStdString() : std::string();
+}
+
+QWidget* TabPanel::ChildArea(int page) const {
+    if (!Tabs() || page < 1 || page > Tabs()->count()) {
+        return nullptr;
+    }
+    return Tabs()->widget(page - 1);
+}
+
+void TabPanel::SetTabDefinition(const std::string& definition) {
+    QTabWidget* tabs = Tabs();
+    while (tabs->count() > 0) {
+        QWidget* page = tabs->widget(0);
+        tabs->removeTab(0);
+        delete page;
+    }
+    auto* watcher = new PageWatcher(GetWindow(), tabs);
+    const QStringList captions = QString::fromStdString(definition).split(u'\r');
+    for (const QString& caption : captions) {
+        auto* page = new QWidget;
+        page->installEventFilter(watcher);
+        tabs->addTab(page, caption);
+    }
+}
+
+void TabPanel::SetProperty(std::string_view key, const PropertyValue& value) {
+    if (key == "TabDefinition") {
+        SetTabDefinition(value.AsText());
+    } else if (key == "Value") {
+        SetValue(static_cast<int>(value.AsInt()));
+    } else if (key == "SmallTabs") {
+        // The style sizes its tabs; there is no reduced size to choose.
+        (void)value;
+    } else {
+        RectControl::SetProperty(key, value);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/edit_field.h"
+
+// A share field: a percentage from "0,00" to "100,00" (default "100,00"), kept in range by
+// rewriting its own text after every change.
+class efPerc : public platform::EditField {
+  public:
+    void Event_TextChange() override;
+    void Event_Open() override;
+};

@@ -1,0 +1,89 @@
+#include "shell/menu_bar1.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/exceptions.h"
+
+namespace {
+
+struct ItemSpec {
+    const char* name;
+    const char* text;
+    const char* shortcut;  // null on separators: their shortcut is never set
+    bool auto_enable;
+};
+
+template <class Kind = platform::MenuItem>
+std::unique_ptr<platform::MenuItem> MakeItem(const ItemSpec& spec) {
+    auto item = std::make_unique<Kind>();
+    item->SetName(spec.name);
+    item->SetAutoEnable(spec.auto_enable);
+    item->SetText(spec.text);
+    if (spec.shortcut) {
+        item->SetKeyboardShortcut(spec.shortcut);
+    }
+    return item;
+}
+
+void AppendToMenu(MenuBar1& bar, const char* menu_name, std::unique_ptr<platform::MenuItem> item) {
+    platform::Deref(bar.Child(menu_name)).Append(std::move(item));
+}
+
+std::unique_ptr<MenuBar1>& Instance() {
+    static std::unique_ptr<MenuBar1> bar;
+    return bar;
+}
+
+}  // namespace
+
+void MenuBar1::Constructor() {
+    Untitled0();
+    Untitled1();
+}
+
+void MenuBar1::Untitled0() {
+    Append(MakeItem({"MenuFile", "Archivio", "", true}));
+    AppendToMenu(
+        *this, "MenuFile",
+        MakeItem<platform::AppleMenuItem>({"ArchivioInfosu", "Info su Tributino", "", true}));
+    AppendToMenu(*this, "MenuFile",
+                 MakeItem({"ArchivioEseguiilcalcolo", "Esegui il calcolo", "", false}));
+    AppendToMenu(*this, "MenuFile",
+                 MakeItem({"ArchivioStampailcalcolo", "Stampa il calcolo", "", false}));
+    AppendToMenu(*this, "MenuFile",
+                 MakeItem<platform::QuitMenuItem>({"FileQuit", "Esci", "Cmd+Q", true}));
+}
+
+void MenuBar1::Untitled1() {
+    Append(MakeItem({"EditMenu", "Composizone", "", true}));
+    const ItemSpec items[] = {
+        {"EditUndo", "Annulla", "Cmd+Z", false},
+        {"UntitledMenu1", "-", nullptr, true},
+        {"EditCut", "Taglia", "Cmd+X", true},
+        {"EditCopy", "Copia", "Cmd+C", true},
+        {"EditPaste", "Incolla", "Cmd+V", true},
+        {"EditClear", "Elimina", "", true},
+        {"UntitledMenu0", "-", nullptr, true},
+        {"EditSelectAll", "Seleziona tutto", "Cmd+A", true},
+    };
+    for (const ItemSpec& spec : items) {
+        AppendToMenu(*this, "EditMenu", MakeItem(spec));
+    }
+}
+
+namespace global {
+
+::MenuBar1& MenuBar1() {
+    if (!Instance()) {
+        Instance() = std::make_unique<::MenuBar1>();
+        Instance()->Constructor();
+    }
+    return *Instance();
+}
+
+void ReleaseMenuBar1() {
+    Instance().reset();
+}
+
+}  // namespace global

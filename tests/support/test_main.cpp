@@ -1,0 +1,18 @@
+// Test entry point: boots one QApplication offscreen for the whole test program and watches
+// for modal dialogs that no test asked for.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "support/ui_helpers.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    testsupport::WatchForUnexpectedDialogs();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// Helpers that drive the real widgets the way a user would, for tests that run offscreen.
+namespace testsupport {
+
+// Starts a watcher that fails the running test and closes any modal dialog that opens while
+// no test expects one, so that a stray dialog never hangs the test program.
+void WatchForUnexpectedDialogs();
+
+// Expects one modal dialog while `action` runs; `answer` gets the dialog (to read or press),
+// then the dialog is closed. Returns the dialog's window text and title as seen.
+struct DialogSeen {
+    bool shown = false;
+    std::string title;
+    std::string text;
+};
+DialogSeen ExpectDialog(const std::function<void()>& action);
+
+// Types text into the focused-by-click widget key by key, as a user would.
+void TypeText(QWidget* widget, const std::string& text);
+
+// Pastes text into a widget through the clipboard and the standard paste shortcut.
+void PasteText(QWidget* widget, const std::string& text);
+
+// Clicks a widget in its middle with the left mouse button.
+void Click(QWidget* widget);
+
+// Processes pending events a few times so that queued work runs.
+void Settle();
+
+}  // namespace testsupport
