@@ -1,0 +1,63 @@
+#include "support/main_window_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "platform/application.h"
+#include "shell/startup.h"
+#include "support/ui_helpers.h"
+
+Window1& OpenFreshMainWindow() {
+    if (!platform::GetAppObject()) {
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
+    }
+    if (Window1* open = platform::GetImplicitWindow<Window1>()) {
+        open->Close();
+        testsupport::Settle();
+    }
+    Window1& window = global::Window1();
+    testsupport::Settle();
+    return window;
+}
+
+void MainWindowTest::SetUp() { window_ = &OpenFreshMainWindow(); }
+
+void MainWindowTest::TearDown() { testsupport::Settle(); }
+
+void MainWindowTest::Choose(platform::PopupMenu& popup, int row) {
+    // A user's choice reaches the program through the widget's own signal.
+    static_cast<QComboBox*>(popup.Widget())->setCurrentIndex(row);
+}
+
+void MainWindowTest::Choose(platform::PopupMenu& popup, const std::string& text) {
+    auto* combo = static_cast<QComboBox*>(popup.Widget());
+    const int row = combo->findText(QString::fromStdString(text));
+    ASSERT_GE(row, 0) << "no row " << text;
+    combo->setCurrentIndex(row);
+}
+
+void MainWindowTest::Type(platform::EditField& field, const std::string& text) {
+    QWidget* widget = field.Widget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClicks(widget, QString::fromStdString(text));
+}
+
+void MainWindowTest::Tick(platform::CheckBox& box) { testsupport::Click(box.Widget()); }
+
+void MainWindowTest::Click(platform::ButtonControl& button) { testsupport::Click(button.Widget()); }
+
+void MainWindowTest::ShowPage(int page) {
+    Main().Get<platform::TabPanel>("TabPanel1").SetValue(page);
+    testsupport::Settle();
+}
+
+std::string MainWindowTest::RunCalculation(const std::string& year) {
+    Choose(Popup("AnnoImp"), year);
+    ShowPage(3);
+    Click(Main().Get<platform::PushButton>("PushButton1"));
+    return Field("EditField1").Text();
+}
