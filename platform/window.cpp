@@ -61,6 +61,16 @@ namespace {
 struct WindowList {
     std::vector<std::unique_ptr<Window>> owned;
     std::vector<Window*> open;  // front first
+
+    // Windows still held when the process exits without a shutdown cannot be released once
+    // Qt is gone; the process is ending anyway.
+    ~WindowList() {
+        if (!QCoreApplication::instance()) {
+            for (auto& window : owned) {
+                (void)window.release();
+            }
+        }
+    }
 };
 
 WindowList& Windows() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/window.h"
 #include "support/ui_helpers.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     testsupport::WatchForUnexpectedDialogs();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    platform::ReleaseWindows();
+    return status;
 }
