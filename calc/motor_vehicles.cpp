@@ -41,6 +41,14 @@ std::string FieldText(const EngineContext& context, const char* array, int row) 
     return context.Form().Get<platform::EditField>(array, row).Text();
 }
 
+// Whole years from the registration to the tax year. A year field holds at most four digits,
+// but a text written by code can hold any number: far-off years are held to a range in which
+// the conversion to a whole number is defined.
+int AgeInYears(double tax_year, double registered) {
+    constexpr double kFarOff = 1e6;
+    return static_cast<int>(std::clamp(tax_year - registered, -kFarOff, kFarOff));
+}
+
 // 10 % off both amounts for each whole year of age beyond the second, at most 40 %; both 0
 // when the vehicle was first registered after the tax year. No year, no reduction.
 void ApplyAgeReduction(const EngineContext& context, int row, VehicleAmounts& amounts) {
@@ -48,7 +56,7 @@ void ApplyAgeReduction(const EngineContext& context, int row, VehicleAmounts& am
     if (!(registered > 0)) {
         return;
     }
-    const auto age = static_cast<int>(context.TaxYear() - registered);
+    const int age = AgeInYears(context.TaxYear(), registered);
     const int riduzione_eta = age > 2 ? std::min((age - 2) * 10, 40) : 0;
     amounts.reddito_riga = amounts.reddito_riga - (amounts.reddito_riga * riduzione_eta) / 100;
     amounts.spesa_base = amounts.spesa_base - (amounts.spesa_base * riduzione_eta) / 100;

@@ -8,13 +8,14 @@
 
 namespace {
 
-const std::array<HandlerEntry, 7> kHandlers = {{
+const std::array<HandlerEntry, 8> kHandlers = {{
     {"TipoNI", "Change", &Window1::TipoNI_Change},
     {"TipoAV", "Change", &Window1::TipoAV_Change},
     {"UbicRP", "Change", &Window1::UbicRP_Change},
     {"UbicRS", "Change", &Window1::UbicRS_Change},
     {"PushButton1", "Action", &Window1::PushButton1_Action},
     {"AnnoImp", "Open", &Window1::AnnoImp_Open},
+    {"PushButton2", "Action", &Window1::PushButton2_Action},
     {"TipoAM", "Change", &Window1::TipoAM_Change},
 }};
 

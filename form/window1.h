@@ -33,6 +33,8 @@ class Window1 : public platform::Window, public WindowTables {
     void PushButton1_Action(platform::Control& raised);
     // Fills the tax years 2002 to 2009 with their year groups and selects 2009.
     void AnnoImp_Open(platform::Control& raised);
+    // Prints the result text of the button "Stampa il calcolo".
+    void PushButton2_Action(platform::Control& raised);
     void TipoAM_Change(platform::Control& raised);
 
     // The items of the window's menu bar, found by name; null when the bar has none.

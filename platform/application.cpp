@@ -1,8 +1,8 @@
 #include "platform/application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "platform/exceptions.h"
@@ -24,20 +24,15 @@ ProcessState& Process() {
     return state;
 }
 
-// Brings the menus up to date before a key with a modifier can reach a menu shortcut, so a
-// shortcut fires only while its item is enabled.
-class ShortcutWatcher : public QObject {
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-                Guarded([] { UpdateMenus(); });
-            }
-        }
-        return QObject::eventFilter(watched, event);
+// The menu bar in use: the front window's, or the application's when the window has none.
+MenuBar* CurrentMenuBar() {
+    Window* front = FrontWindow();
+    if (front && front->GetMenuBar()) {
+        return front->GetMenuBar();
     }
-};
+    Application* app = GetAppObject();
+    return app ? app->GetMenuBar() : nullptr;
+}
 
 void ApplyEnabling(MenuItem& item) {
     for (int i = 0; i < item.Count(); ++i) {
@@ -88,8 +83,8 @@ int RunProcess(int& argc, char** argv, const std::function<void()>& startup,
     if (!QCoreApplication::instance()) {
         runtime = std::make_unique<QApplication>(argc, argv);
     }
-    ShortcutWatcher watcher;
-    qApp->installEventFilter(&watcher);
+    // A run starts without a failure of an earlier one (tests run several in one process).
+    Process().failed = false;
 
     int status = 0;
     try {
@@ -102,8 +97,11 @@ int RunProcess(int& argc, char** argv, const std::function<void()>& startup,
     }
 
     ReleaseWindows();
-    release();
-    qApp->removeEventFilter(&watcher);
+    try {
+        release();
+    } catch (...) {
+        ReportUnhandledException(std::current_exception());
+    }
     if (Process().failed && status == 0) {
         status = 1;
     }
@@ -122,17 +120,18 @@ void Quit() {
 
 void Yield() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Input held back above must not wait for the next input event once the handler returns:
+    // the event loop looks at the window system's queue again only after a wake-up.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
 }
 
 void UpdateMenus() {
-    Window* front = FrontWindow();
-    Application* app = GetAppObject();
-    MenuBar* bar =
-        front && front->GetMenuBar() ? front->GetMenuBar() : (app ? app->GetMenuBar() : nullptr);
-    if (bar) {
+    if (MenuBar* bar = CurrentMenuBar()) {
         ApplyEnabling(*bar);
     }
-    if (front) {
+    if (Window* front = FrontWindow()) {
         front->Event_EnableMenuItems();
     }
 }
@@ -144,12 +143,8 @@ void DispatchMenuCommand(std::string_view item_name) {
     if (Application* app = GetAppObject(); app && app->HandleMenuCommand(item_name)) {
         return;
     }
-    Window* front = FrontWindow();
-    Application* app = GetAppObject();
-    MenuBar* bar =
-        front && front->GetMenuBar() ? front->GetMenuBar() : (app ? app->GetMenuBar() : nullptr);
-    MenuItem* item = bar ? bar->Lookup(item_name) : nullptr;
-    if (item) {
+    MenuBar* bar = CurrentMenuBar();
+    if (MenuItem* item = bar ? bar->Lookup(item_name) : nullptr) {
         RunStandardCommand(*item);
     }
 }
@@ -161,7 +156,12 @@ std::string UnhandledExceptionMessage(const std::exception_ptr& error) {
 
 void ReportUnhandledException(const std::exception_ptr& error) noexcept {
     ProcessState& state = Process();
-    const bool first = !state.failed && !state.reporting;
+    // A report on screen ends the process itself once it is closed; ending the event loops now
+    // would take the message away before it is read.
+    if (state.reporting) {
+        return;
+    }
+    const bool first = !state.failed;
     state.failed = true;
     if (first) {
         state.reporting = true;

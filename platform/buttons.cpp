@@ -8,6 +8,17 @@
 #include "platform/window.h"
 
 namespace platform {
+namespace {
+
+// A check box or radio button that answers a click anywhere in its rectangle, not only on its
+// indicator and caption: the program's check boxes have no caption of their own.
+template <class Base>
+class WholeAreaButton : public Base {
+  protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+}  // namespace
 
 QAbstractButton* ButtonControl::Button() const {
     return static_cast<QAbstractButton*>(Widget());
@@ -20,7 +31,10 @@ void ButtonControl::WidgetCreated() {
 }
 
 std::string ButtonControl::Caption() const {
-    return Button() ? Button()->text().toStdString() : std::string();
+    if (!Button()) {
+        return {};
+    }
+    return Button()->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
 }
 
 void ButtonControl::SetCaption(const std::string& caption) {
@@ -39,7 +53,7 @@ void ButtonControl::SetProperty(std::string_view key, const PropertyValue& value
 }
 
 QWidget* CheckBox::CreateWidget() {
-    return new QCheckBox;
+    return new WholeAreaButton<QCheckBox>;
 }
 
 bool CheckBox::Value() const {
@@ -61,7 +75,7 @@ void CheckBox::SetProperty(std::string_view key, const PropertyValue& value) {
 }
 
 QWidget* RadioButton::CreateWidget() {
-    return new QRadioButton;
+    return new WholeAreaButton<QRadioButton>;
 }
 
 bool RadioButton::Value() const {

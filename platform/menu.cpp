@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/application.h"
 
@@ -22,6 +25,50 @@ QKeySequence ToKeySequence(const std::string& shortcut) {
 QString MenuText(const std::string& text) {
     // Ampersands are shown as typed, not taken as mnemonics.
     return QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+// Brings the menus up to date before a key with a modifier can reach a menu shortcut, so a
+// shortcut fires only while its item is enabled. The key is offered to the focused widget and
+// then to each parent up to the window; it is looked at once, when it reaches the window (a
+// widget that takes the key for itself stops it before, and then no shortcut runs).
+class ShortcutWatcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() &&
+            IsShortcutKey(*static_cast<QKeyEvent*>(event))) {
+            Guarded([] { UpdateMenus(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    // A key pressed with a command modifier; the modifier keys themselves make no shortcut.
+    static bool IsShortcutKey(const QKeyEvent& key) {
+        switch (key.key()) {
+            case Qt::Key_Control:
+            case Qt::Key_Shift:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+                return false;
+            default:
+                return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        }
+    }
+};
+
+// Watches the keys of the whole application once a menu bar exists; the watcher goes with
+// the application object.
+void WatchShortcuts() {
+    static QPointer<ShortcutWatcher> watcher;
+    if (!watcher && qApp) {
+        watcher = new ShortcutWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
 }
 
 }  // namespace
@@ -97,6 +144,7 @@ void MenuItem::UpdateActions() {
 }
 
 void MenuItem::RenderInto(QMenuBar* bar) {
+    WatchShortcuts();
     for (const auto& menu_item : items_) {
         QMenu* menu = bar->addMenu(MenuText(menu_item->text_));
         QObject::connect(menu, &QMenu::aboutToShow, menu, [] { Guarded([] { UpdateMenus(); }); });

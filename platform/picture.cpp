@@ -16,10 +16,11 @@ std::optional<std::filesystem::path>& ResourcesOverride() {
 void Picture::SetTransparent(int mode) {
     transparent_ = mode;
     if (mode != 1) {
+        image_ = read_;
         return;
     }
     // White pixels become transparent.
-    image_ = image_.convertToFormat(QImage::Format_ARGB32);
+    image_ = read_.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image_.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = 0; x < image_.width(); ++x) {

@@ -9,10 +9,11 @@
 
 namespace platform {
 
-// A picture read from a file. Transparent 1 makes its white pixels transparent.
+// A picture read from a file. Transparent 1 makes its white pixels transparent; 0 shows the
+// picture as read.
 class Picture {
   public:
-    explicit Picture(QImage image) : image_(std::move(image)) {}
+    explicit Picture(QImage image) : read_(image), image_(std::move(image)) {}
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -21,7 +22,8 @@ class Picture {
     const QImage& Image() const { return image_; }
 
   private:
-    QImage image_;
+    QImage read_;
+    QImage image_;  // as shown
     int transparent_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/printing.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -10,6 +9,9 @@
 
 namespace platform {
 namespace {
+
+// Room for rounding when lines are compared with block edges.
+constexpr double kSlack = 0.001;
 
 std::function<std::optional<std::string>()>& DialogForTesting() {
     static std::function<std::optional<std::string>()> dialog;
@@ -65,39 +67,45 @@ void SetPrinterDialogForTesting(std::function<std::optional<std::string>()> dial
 }
 
 struct StyledTextPrinter::Layout {
+    struct Line {
+        QTextLine line;
+        QPointF origin;  // of the line's paragraph, in document coordinates
+        double bottom;
+    };
     QTextDocument document;
-    // The bottom of every laid-out line, in document coordinates, top to bottom.
-    std::vector<double> line_bottoms;
+    // Every laid-out line, top to bottom.
+    std::vector<Line> lines;
 };
 
 StyledTextPrinter::StyledTextPrinter(Graphics& surface, const std::string& text, double width)
     : surface_(surface), layout_(std::make_unique<Layout>()) {
     QString plain = QString::fromStdString(text);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace(u'\r', u'\n');
     QTextDocument& document = layout_->document;
     document.setDocumentMargin(0);
     document.setDefaultFont(surface_.Painter().font());
     document.setPlainText(plain);
     document.setTextWidth(width);
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QRectF box = layout->blockBoundingRect(block);
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            layout_->line_bottoms.push_back(box.top() + line.y() + line.height());
-        }
-    }
-    // Text that is only empty lines still counts as drawn when its last line is.
+    // An empty text has nothing to draw, not one empty line.
     if (plain.isEmpty()) {
-        layout_->line_bottoms.clear();
+        return;
+    }
+    (void)document.size();  // lays the whole text out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* paragraph = block.layout();
+        const QPointF origin = paragraph->position();
+        for (int i = 0; i < paragraph->lineCount(); ++i) {
+            const QTextLine line = paragraph->lineAt(i);
+            layout_->lines.push_back({line, origin, origin.y() + line.y() + line.height()});
+        }
     }
 }
 
 StyledTextPrinter::~StyledTextPrinter() = default;
 
 bool StyledTextPrinter::Eof() const {
-    return layout_->line_bottoms.empty() || drawn_ >= layout_->line_bottoms.back() - 0.001;
+    return layout_->lines.empty() || drawn_ >= layout_->lines.back().bottom - kSlack;
 }
 
 void StyledTextPrinter::DrawBlock(double x, double y, double height) {
@@ -107,25 +115,29 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height) {
     // The block ends after the last whole line that fits; a line taller than the block is
     // drawn anyway so that printing always moves on.
     double end = drawn_;
-    for (double bottom : layout_->line_bottoms) {
-        if (bottom <= drawn_ + 0.001) {
+    for (const Layout::Line& line : layout_->lines) {
+        if (line.bottom <= drawn_ + kSlack) {
             continue;
         }
-        if (bottom - drawn_ <= height + 0.001 || end == drawn_) {
-            end = bottom;
-            if (bottom - drawn_ > height + 0.001) {
-                break;
-            }
-        } else {
+        const bool fits = line.bottom - drawn_ <= height + kSlack;
+        if (!fits && end > drawn_) {
+            break;
+        }
+        end = line.bottom;
+        if (!fits) {
             break;
         }
     }
+    // Only the block's own lines are drawn: a neighbouring line hidden by a clip would still
+    // put its text into a PDF, where it would read twice.
     QPainter& painter = surface_.Painter();
     painter.save();
     painter.translate(x, y - drawn_);
-    const QRectF clip(0, drawn_, layout_->document.textWidth(), end - drawn_);
-    painter.setClipRect(clip);
-    layout_->document.drawContents(&painter, clip);
+    for (const Layout::Line& line : layout_->lines) {
+        if (line.bottom > drawn_ + kSlack && line.bottom <= end + kSlack) {
+            line.line.draw(&painter, line.origin);
+        }
+    }
     painter.restore();
     drawn_ = end;
 }

@@ -141,6 +141,11 @@ void RunStandardCommand(const MenuItem& item) {
         return;
     }
     const Edit command = EditCommandOf(item);
+    // An editing command acts only where its item would be enabled: Clear without a
+    // selection must not delete the character after the cursor.
+    if (command == Edit::None || !StandardCommandEnabled(item)) {
+        return;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         Run(line, command);

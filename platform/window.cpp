@@ -131,6 +131,7 @@ void Window::Constructor() {
 }
 
 void Window::Open() {
+    opened_ = true;
     open_ = true;
     BringToFront(this);
     ApplyFocusOrder();
@@ -142,9 +143,12 @@ void Window::Open() {
 }
 
 void Window::Show() {
-    if (!open_) {
-        open_ = true;
+    // A window made hidden opens, with its open events, the first time it is shown.
+    if (!opened_) {
+        Open();
+        return;
     }
+    open_ = true;
     BringToFront(this);
     widget_->show();
     widget_->raise();
@@ -299,6 +303,10 @@ void Window::ApplySizePolicy() {
     if (!resizeable_) {
         widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     } else {
+        // Undo an earlier fixed size: the settings may come in any order.
+        widget_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ContentArea()->setMinimumSize(0, 0);
         ContentArea()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         widget_->resize(width_, height_);

@@ -79,6 +79,7 @@ class Window : public PropertyTarget {
     int Height() const { return height_; }
     bool Resizeable() const { return resizeable_; }
     bool IsOpen() const { return open_; }
+    // Shows the window; a window that has not opened yet opens first.
     void Show();
     // Closes the window; it leaves the list of open windows and is released later.
     void Close();
@@ -127,6 +128,7 @@ class Window : public PropertyTarget {
     bool resizeable_ = true;
     bool visible_ = false;
     bool open_ = false;
+    bool opened_ = false;  // the open events have run
     bool close_button_ = true;
     bool minimize_button_ = true;
     bool maximize_button_ = true;

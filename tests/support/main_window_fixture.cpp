@@ -22,9 +22,13 @@ Window1& OpenFreshMainWindow() {
     return window;
 }
 
-void MainWindowTest::SetUp() { window_ = &OpenFreshMainWindow(); }
+void MainWindowTest::SetUp() {
+    window_ = &OpenFreshMainWindow();
+}
 
-void MainWindowTest::TearDown() { testsupport::Settle(); }
+void MainWindowTest::TearDown() {
+    testsupport::Settle();
+}
 
 void MainWindowTest::Choose(platform::PopupMenu& popup, int row) {
     // A user's choice reaches the program through the widget's own signal.
@@ -39,16 +43,25 @@ void MainWindowTest::Choose(platform::PopupMenu& popup, const std::string& text)
 }
 
 void MainWindowTest::Type(platform::EditField& field, const std::string& text) {
+    // Types over what the field holds, as a user who selects it all first: the first key
+    // replaces the selection (a share or months field never sees an empty text in between).
     QWidget* widget = field.Widget();
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(widget, Qt::Key_Delete);
-    QTest::keyClicks(widget, QString::fromStdString(text));
+    if (text.empty()) {
+        QTest::keyClick(widget, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(widget, QString::fromStdString(text));
+    }
 }
 
-void MainWindowTest::Tick(platform::CheckBox& box) { testsupport::Click(box.Widget()); }
+void MainWindowTest::Tick(platform::CheckBox& box) {
+    testsupport::Click(box.Widget());
+}
 
-void MainWindowTest::Click(platform::ButtonControl& button) { testsupport::Click(button.Widget()); }
+void MainWindowTest::Click(platform::ButtonControl& button) {
+    testsupport::Click(button.Widget());
+}
 
 void MainWindowTest::ShowPage(int page) {
     Main().Get<platform::TabPanel>("TabPanel1").SetValue(page);

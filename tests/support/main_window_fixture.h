@@ -14,7 +14,7 @@
 // once per test program, as start-up makes them, and every test gets a freshly opened
 // Window1 (made through its global accessor) with the inputs at their defaults.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -32,8 +32,9 @@ protected:
         return Main().Get<platform::CheckBox>(name, index);
     }
 
-    // As the user does it: picks a row of a pop-up, types into a field (after selecting what
-    // it holds), ticks a box, clicks a button, shows a page (0 = "Mezzi di trasporto").
+    // As the user does it: picks a row of a pop-up, types into a field over what it holds
+    // (an empty text empties it), ticks a box, clicks a button, shows a page (0 = "Mezzi di
+    // trasporto").
     void Choose(platform::PopupMenu& popup, int row);
     void Choose(platform::PopupMenu& popup, const std::string& text);
     void Type(platform::EditField& field, const std::string& text);
@@ -44,7 +45,7 @@ protected:
     // Chooses the tax year, presses "Esegui il calcolo" and gives the report text.
     std::string RunCalculation(const std::string& year = "2009");
 
-private:
+  private:
     Window1* window_ = nullptr;
 };
 
