@@ -85,12 +85,7 @@ void Window1::CaricaTabelle() {
 namespace global {
 
 ::Window1& Window1() {
-    if (auto* open = platform::GetImplicitWindow<::Window1>()) {
-        return *open;
-    }
-    auto& window = platform::NewWindow<::Window1>();
-    window.Constructor();
-    return window;
+    return platform::ImplicitInstance<::Window1>();
 }
 
 }  // namespace global

@@ -49,20 +49,15 @@ void ApplyEnabling(MenuItem& item) {
 }  // namespace
 
 void Application::AddMenuHandler(std::string item_name, std::function<bool()> handler) {
-    menu_handlers_.insert_or_assign(std::move(item_name), std::move(handler));
+    menu_handlers_.Add(std::move(item_name), std::move(handler));
 }
 
 bool Application::HasMenuHandler(std::string_view item_name) const {
-    return menu_handlers_.find(item_name) != menu_handlers_.end();
+    return menu_handlers_.Has(item_name);
 }
 
 bool Application::HandleMenuCommand(std::string_view item_name) {
-    auto it = menu_handlers_.find(item_name);
-    if (it == menu_handlers_.end()) {
-        return false;
-    }
-    std::function<bool()> handler = it->second;
-    return handler();
+    return menu_handlers_.Handle(item_name);
 }
 
 std::string Application::ShortVersion() const {

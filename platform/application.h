@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/guard.h"
+#include "platform/menu_handlers.h"
 
 namespace platform {
 
@@ -31,7 +32,7 @@ class Application {
 
   private:
     MenuBar* menu_bar_ = nullptr;
-    std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
+    MenuHandlers menu_handlers_;
 };
 
 // Makes the object the application object; the platform keeps it until the process ends.

@@ -52,21 +52,17 @@ void ButtonControl::SetProperty(std::string_view key, const PropertyValue& value
     }
 }
 
-QWidget* CheckBox::CreateWidget() {
-    return new WholeAreaButton<QCheckBox>;
-}
-
-bool CheckBox::Value() const {
+bool TwoStateButton::Value() const {
     return Button() && Button()->isChecked();
 }
 
-void CheckBox::SetValue(bool value) {
+void TwoStateButton::SetValue(bool value) {
     if (Button()) {
         Button()->setChecked(value);
     }
 }
 
-void CheckBox::SetProperty(std::string_view key, const PropertyValue& value) {
+void TwoStateButton::SetProperty(std::string_view key, const PropertyValue& value) {
     if (key == "Value") {
         SetValue(value.AsBool());
     } else {
@@ -74,12 +70,12 @@ void CheckBox::SetProperty(std::string_view key, const PropertyValue& value) {
     }
 }
 
-QWidget* RadioButton::CreateWidget() {
-    return new WholeAreaButton<QRadioButton>;
+QWidget* CheckBox::CreateWidget() {
+    return new WholeAreaButton<QCheckBox>;
 }
 
-bool RadioButton::Value() const {
-    return Button() && Button()->isChecked();
+QWidget* RadioButton::CreateWidget() {
+    return new WholeAreaButton<QRadioButton>;
 }
 
 void RadioButton::SetValue(bool value) {
@@ -91,14 +87,6 @@ void RadioButton::SetValue(bool value) {
     Button()->setAutoExclusive(value);
     Button()->setChecked(value);
     Button()->setAutoExclusive(true);
-}
-
-void RadioButton::SetProperty(std::string_view key, const PropertyValue& value) {
-    if (key == "Value") {
-        SetValue(value.AsBool());
-    } else {
-        ButtonControl::SetProperty(key, value);
-    }
 }
 
 QWidget* PushButton::CreateWidget() {

@@ -24,23 +24,24 @@ class ButtonControl : public RectControl {
     void WidgetCreated() override;
 };
 
-// A check box without caption of its own in this program; the user cannot tick a disabled box.
-class CheckBox : public ButtonControl {
+// A button that is on or off: its Value is ticked or selected.
+class TwoStateButton : public ButtonControl {
   public:
     bool Value() const;
-    void SetValue(bool value);
+    virtual void SetValue(bool value);
     void SetProperty(std::string_view key, const PropertyValue& value) override;
+};
 
+// A check box without caption of its own in this program; the user cannot tick a disabled box.
+class CheckBox : public TwoStateButton {
   protected:
     QWidget* CreateWidget() override;
 };
 
 // A radio button; the radio buttons that share one container form one exclusive group.
-class RadioButton : public ButtonControl {
+class RadioButton : public TwoStateButton {
   public:
-    bool Value() const;
-    void SetValue(bool value);
-    void SetProperty(std::string_view key, const PropertyValue& value) override;
+    void SetValue(bool value) override;
 
   protected:
     QWidget* CreateWidget() override;

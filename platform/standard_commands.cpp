@@ -37,44 +37,54 @@ bool ClipboardHasText() {
     return !QApplication::clipboard()->text().isEmpty();
 }
 
-bool EnabledOn(QLineEdit* edit, Edit command) {
+// What the commands need to know of the two kinds of text field.
+bool HasSelection(const QLineEdit* edit) {
+    return edit->hasSelectedText();
+}
+bool HasSelection(const QTextEdit* edit) {
+    return edit->textCursor().hasSelection();
+}
+bool HasText(const QLineEdit* edit) {
+    return !edit->text().isEmpty();
+}
+bool HasText(const QTextEdit* edit) {
+    return !edit->document()->isEmpty();
+}
+// A password field does not give its text away.
+bool HidesText(const QLineEdit* edit) {
+    return edit->echoMode() != QLineEdit::Normal;
+}
+bool HidesText(const QTextEdit*) {
+    return false;
+}
+void DeleteSelection(QLineEdit* edit) {
+    edit->del();
+}
+void DeleteSelection(QTextEdit* edit) {
+    edit->textCursor().removeSelectedText();
+}
+
+template <class Editor>
+bool EnabledOn(const Editor* edit, Edit command) {
     const bool editable = !edit->isReadOnly() && edit->isEnabled();
     switch (command) {
         case Edit::Cut:
         case Edit::Clear:
-            return editable && edit->hasSelectedText();
+            return editable && HasSelection(edit);
         case Edit::Copy:
-            return edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal;
+            return HasSelection(edit) && !HidesText(edit);
         case Edit::Paste:
             return editable && ClipboardHasText();
         case Edit::SelectAll:
-            return !edit->text().isEmpty();
+            return HasText(edit);
         case Edit::None:
             break;
     }
     return true;
 }
 
-bool EnabledOn(QTextEdit* edit, Edit command) {
-    const bool editable = !edit->isReadOnly() && edit->isEnabled();
-    const bool selection = edit->textCursor().hasSelection();
-    switch (command) {
-        case Edit::Cut:
-        case Edit::Clear:
-            return editable && selection;
-        case Edit::Copy:
-            return selection;
-        case Edit::Paste:
-            return editable && ClipboardHasText();
-        case Edit::SelectAll:
-            return !edit->document()->isEmpty();
-        case Edit::None:
-            break;
-    }
-    return true;
-}
-
-void Run(QLineEdit* edit, Edit command) {
+template <class Editor>
+void Run(Editor* edit, Edit command) {
     switch (command) {
         case Edit::Cut:
             edit->cut();
@@ -86,29 +96,7 @@ void Run(QLineEdit* edit, Edit command) {
             edit->paste();
             break;
         case Edit::Clear:
-            edit->del();
-            break;
-        case Edit::SelectAll:
-            edit->selectAll();
-            break;
-        case Edit::None:
-            break;
-    }
-}
-
-void Run(QTextEdit* edit, Edit command) {
-    switch (command) {
-        case Edit::Cut:
-            edit->cut();
-            break;
-        case Edit::Copy:
-            edit->copy();
-            break;
-        case Edit::Paste:
-            edit->paste();
-            break;
-        case Edit::Clear:
-            edit->textCursor().removeSelectedText();
+            DeleteSelection(edit);
             break;
         case Edit::SelectAll:
             edit->selectAll();

@@ -10,6 +10,7 @@
 
 #include "platform/control.h"
 #include "platform/exceptions.h"
+#include "platform/menu_handlers.h"
 #include "platform/property.h"
 
 class QMainWindow;
@@ -119,7 +120,7 @@ class Window : public PropertyTarget {
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> registered_;
     std::map<std::pair<std::string, int32_t>, Control*, std::less<>> registry_;
-    std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
+    MenuHandlers menu_handlers_;
     MenuBar* menu_bar_ = nullptr;
     PushButton* default_button_ = nullptr;
     PushButton* cancel_button_ = nullptr;
@@ -156,11 +157,26 @@ T* GetImplicitWindow() {
 // Releases every window the platform owns (shutdown).
 void ReleaseWindows();
 
+// The global accessor of a window class: the open window of class T, or else a new one, made
+// and constructed (and so opened, when its settings make it visible).
+template <class T>
+T& ImplicitInstance();
+
 template <class T>
 T& NewWindow() {
     auto window = std::make_unique<T>();
     T& made = *window;
     AdoptWindow(std::move(window));
+    return made;
+}
+
+template <class T>
+T& ImplicitInstance() {
+    if (T* open = GetImplicitWindow<T>()) {
+        return *open;
+    }
+    T& made = NewWindow<T>();
+    made.Constructor();
     return made;
 }
 

@@ -104,12 +104,7 @@ void Info::PushButton1_Action(platform::Control& raised) {
 namespace global {
 
 ::Info& Info() {
-    if (auto* open = platform::GetImplicitWindow<::Info>()) {
-        return *open;
-    }
-    auto& window = platform::NewWindow<::Info>();
-    window.Constructor();
-    return window;
+    return platform::ImplicitInstance<::Info>();
 }
 
 }  // namespace global

@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include <qpa/qwindowsysteminterface.h>
-
 #include "calculation_fixture.h"
 #include "platform/convert.h"
+#include "support/queued_input.h"
 #include "support/ui_helpers.h"
 #include "test_names.h"
 
@@ -226,17 +225,7 @@ TEST_F(CalculationRunTest, AppendsTheReportPieceByPiece) {
 // yield leaves alone; these put them there as the window system does.
 TEST_F(CalculationRunTest, AClickDuringTheRunWaitsForItsEnd) {
     ExpectSecondPressAfterTheRun([this] {
-        QWidget* button = Main().Get<platform::PushButton>("PushButton1").Widget();
-        QWidget* top = button->window();
-        const QPointF local = button->mapTo(top, button->rect().center());
-        const QPointF global = button->mapToGlobal(button->rect().center());
-        using Input = QWindowSystemInterface;
-        Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global,
-                                                             Qt::LeftButton, Qt::LeftButton,
-                                                             QEvent::MouseButtonPress);
-        Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global,
-                                                             Qt::NoButton, Qt::LeftButton,
-                                                             QEvent::MouseButtonRelease);
+        testsupport::QueueClick(Main().Get<platform::PushButton>("PushButton1").Widget());
     });
 }
 
@@ -245,12 +234,7 @@ TEST_F(CalculationRunTest, AReturnKeyDuringTheRunWaitsForItsEnd) {
         // Return in the taxpayer field, where the window's default button answers it.
         QWidget* taxpayer = Field("Contrib").Widget();
         taxpayer->setFocus();
-        QWindow* window = taxpayer->window()->windowHandle();
-        using Input = QWindowSystemInterface;
-        Input::handleKeyEvent<Input::AsynchronousDelivery>(window, QEvent::KeyPress, Qt::Key_Return,
-                                                           Qt::NoModifier);
-        Input::handleKeyEvent<Input::AsynchronousDelivery>(window, QEvent::KeyRelease,
-                                                           Qt::Key_Return, Qt::NoModifier);
+        testsupport::QueueReturnKey(taxpayer);
     });
 }
 

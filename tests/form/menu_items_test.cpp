@@ -55,7 +55,20 @@ std::unique_ptr<platform::MenuBar> BarWithEseguiOnly() {
     return bar;
 }
 
-using MenuItemsTest = MainWindowTest;
+class MenuItemsTest : public MainWindowTest {
+  protected:
+    // Records the presses of "Stampa il calcolo" by the Action they raise.
+    const std::vector<std::string>& RecordPrintButtonPresses() {
+        Main()
+            .Get<platform::PushButton>("PushButton2")
+            .InstallInstanceEventHandler(
+                "Action", [this](platform::Control& raised) { pressed_.push_back(raised.Name()); });
+        return pressed_;
+    }
+
+  private:
+    std::vector<std::string> pressed_;
+};
 
 TEST_F(MenuItemsTest, EachAccessorFindsTheItemOfItsName) {
     MenuBar1& bar = global::MenuBar1();
@@ -107,22 +120,14 @@ TEST_F(MenuItemsTest, EseguiIlCalcoloRunsWhatTheButtonRuns) {
 }
 
 TEST_F(MenuItemsTest, StampaIlCalcoloPressesThePrintButton) {
-    std::vector<std::string> pressed;
-    Main()
-        .Get<platform::PushButton>("PushButton2")
-        .InstallInstanceEventHandler(
-            "Action", [&pressed](platform::Control& raised) { pressed.push_back(raised.Name()); });
+    const std::vector<std::string>& pressed = RecordPrintButtonPresses();
     ShowPage(3);
     ChooseFromMenu(Main(), "Stampa il calcolo");
     EXPECT_EQ(pressed, std::vector<std::string>{"PushButton2"});
 }
 
 TEST_F(MenuItemsTest, BothCommandsReportThemselvesHandled) {
-    std::vector<std::string> pressed;
-    Main()
-        .Get<platform::PushButton>("PushButton2")
-        .InstallInstanceEventHandler(
-            "Action", [&pressed](platform::Control& raised) { pressed.push_back(raised.Name()); });
+    const std::vector<std::string>& pressed = RecordPrintButtonPresses();
     ShowPage(3);
     EXPECT_TRUE(Main().HandleMenuCommand("ArchivioEseguiilcalcolo"));
     EXPECT_NE(Field("EditField1").Text(), "");

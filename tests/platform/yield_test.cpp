@@ -2,7 +2,6 @@
 // input back: a click cannot start the handler again inside itself.
 #include <gtest/gtest.h>
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QEvent>
 #include <QMainWindow>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/static_controls.h"
+#include "support/queued_input.h"
 #include "support/ui_helpers.h"
 #include "test_window.h"
 
@@ -19,20 +19,7 @@ namespace {
 
 using platformtest::At;
 
-// Queues a click as the window system delivers one: into the event queue, for the event loop
-// to handle later. (QTest's clicks are handled within the call.)
-void QueueClick(QWidget* widget) {
-    QWidget* top = widget->window();
-    const QPointF local = widget->mapTo(top, widget->rect().center());
-    const QPointF global = widget->mapToGlobal(widget->rect().center());
-    using Input = QWindowSystemInterface;
-    Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global,
-                                                         Qt::LeftButton, Qt::LeftButton,
-                                                         QEvent::MouseButtonPress);
-    Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global,
-                                                         Qt::NoButton, Qt::LeftButton,
-                                                         QEvent::MouseButtonRelease);
-}
+using testsupport::QueueClick;
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {
