@@ -30,7 +30,6 @@ class EngineContext {
 
     // Writes one result row at the row counter and moves the counter on.
     void WriteRow(const std::string& label, double reddito_riga, double spesa_base);
-    int RowsWritten() const { return row_; }
 
   private:
     const platform::Window& form_;

@@ -52,10 +52,6 @@ void Application::AddMenuHandler(std::string item_name, std::function<bool()> ha
     menu_handlers_.Add(std::move(item_name), std::move(handler));
 }
 
-bool Application::HasMenuHandler(std::string_view item_name) const {
-    return menu_handlers_.Has(item_name);
-}
-
 bool Application::HandleMenuCommand(std::string_view item_name) {
     return menu_handlers_.Handle(item_name);
 }

@@ -26,7 +26,6 @@ class Application {
     MenuBar* GetMenuBar() const { return menu_bar_; }
     void AddMenuHandler(std::string item_name, std::function<bool()> handler);
     bool HandleMenuCommand(std::string_view item_name);
-    bool HasMenuHandler(std::string_view item_name) const;
     // The application's short version string.
     std::string ShortVersion() const;
 

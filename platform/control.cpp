@@ -59,10 +59,6 @@ void RectControl::Constructor() {
     WidgetCreated();
 }
 
-bool RectControl::IsConstructed() const {
-    return !widget_.isNull();
-}
-
 QWidget* RectControl::Widget() const {
     return widget_.data();
 }

@@ -74,7 +74,6 @@ class RectControl : public Control {
     // Makes the control's widget; the control keeps it in the window's content area until its
     // container and geometry are known.
     void Constructor() override;
-    bool IsConstructed() const;
     QWidget* Widget() const;
 
     // Geometry in window coordinates.

@@ -14,9 +14,6 @@ class MenuHandlers {
     void Add(std::string item_name, std::function<bool()> handler) {
         handlers_.insert_or_assign(std::move(item_name), std::move(handler));
     }
-    bool Has(std::string_view item_name) const {
-        return handlers_.find(item_name) != handlers_.end();
-    }
     // Runs the handler of the item name; false when none is bound or it declined.
     bool Handle(std::string_view item_name) const {
         auto it = handlers_.find(item_name);
