@@ -1,24 +1,35 @@
 #include "calc/banded_amount.h"
 
+#include <algorithm>
+
 #include "calc/engine_context.h"
 
 namespace calc {
 
 std::optional<BandedAmount> AmountForSize(const EngineContext& context, const TabellaCoeff& table,
-                                          const std::vector<Band>& bands, double size) {
+                                          const std::vector<Band>& bands, double size,
+                                          const BandExtras& extras) {
+    const auto column = [&](int index) { return context.Coefficient(table, index); };
     for (const Band& band : bands) {
-        if (size <= band.upper) {
-            if (band.base == Band::kNoColumn) {
-                return std::nullopt;
-            }
-            double amount = context.Coefficient(table, band.base);
-            if (band.rate != Band::kNoColumn) {
-                const double d = size - band.from;
-                const double p = context.Coefficient(table, band.rate) * d;
-                amount = amount + p;
-            }
-            return BandedAmount{amount, band.multiplier};
+        if (!(size <= band.upper)) {
+            continue;
         }
+        if (band.multiplier == 0) {
+            return std::nullopt;
+        }
+        double amount = band.base == Band::kNoColumn ? 0 : column(band.base);
+        if (band.rate != Band::kNoColumn) {
+            const double above =
+                band.from_is_floor ? std::max(0.0, size - band.from) : size - band.from;
+            amount = amount + column(band.rate) * above;
+        }
+        if (band.power_rate != Band::kNoColumn) {
+            amount = amount + column(band.power_rate) * extras.excess_power;
+        }
+        if (band.crew_rate != Band::kNoColumn) {
+            amount = amount + column(band.crew_rate) * extras.crew;
+        }
+        return BandedAmount{amount, band.multiplier};
     }
     return std::nullopt;
 }

@@ -22,8 +22,12 @@ void ClearDati(Dati& dati) {
 void EseguiCalcoli(const platform::Window& form, WindowTables& tables) {
     EngineContext context(form, tables);
     ClearDati(tables.dati);
+    CalculateAircraft(context);
+    CalculateBoats(context);
     CalculateMotorVehicles(context);
     CalculateMainResidences(context);
+    CalculateSecondaryResidences(context);
+    CalculateSingleExpenses(context);
 }
 
 }  // namespace calc

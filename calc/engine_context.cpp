@@ -1,5 +1,6 @@
 #include "calc/engine_context.h"
 
+#include "calc/item_row.h"
 #include "platform/convert.h"
 #include "platform/popup_menu.h"
 #include "platform/window.h"
@@ -23,10 +24,10 @@ double EngineContext::Coefficient(const TabellaCoeff& table, int column) const {
     return table(GruppoAnno(), column);
 }
 
-void EngineContext::WriteRow(const std::string& label, double reddito_riga, double spesa_base) {
+void EngineContext::WriteRow(const std::string& label, const ItemAmounts& amounts) {
     tables_.dati(row_, 0) = label;
-    tables_.dati(row_, 1) = platform::Str(reddito_riga);
-    tables_.dati(row_, 2) = platform::Str(spesa_base);
+    tables_.dati(row_, 1) = platform::Str(amounts.reddito_riga);
+    tables_.dati(row_, 2) = platform::Str(amounts.spesa_base);
     ++row_;
 }
 

@@ -12,6 +12,8 @@ class Window;
 
 namespace calc {
 
+struct ItemAmounts;
+
 // What every item group of a calculation run shares: the form it reads, the tables, and the
 // result rows it writes at the row counter.
 class EngineContext {
@@ -29,7 +31,7 @@ class EngineContext {
     double Coefficient(const TabellaCoeff& table, int column) const;
 
     // Writes one result row at the row counter and moves the counter on.
-    void WriteRow(const std::string& label, double reddito_riga, double spesa_base);
+    void WriteRow(const std::string& label, const ItemAmounts& amounts);
 
   private:
     const platform::Window& form_;
