@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <array>
 
+#include "form/menu_bar1.h"
 #include "form/window1.h"
 #include "platform/application.h"
 #include "platform/buttons.h"
@@ -11,7 +12,6 @@
 #include "platform/tab_panel.h"
 #include "platform/window.h"
 #include "settle.h"
-#include "shell/menu_bar1.h"
 #include "shell/startup.h"
 
 namespace bench {

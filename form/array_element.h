@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "form/ef_mesi.h"
+#include "form/ef_perc.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/popup_menu.h"
-#include "shell/ef_mesi.h"
-#include "shell/ef_perc.h"
 
 // The shape every control-array element class shares: its base kind plus a constructor that
 // takes the element's index, sets it and then completes the control as the base kind does.

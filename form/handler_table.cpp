@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "form/pictures.h"
 #include "form/window1.h"
-#include "shell/pictures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "form/control_factory.h"
 #include "form/form_schema.h"
 #include "form/handler_table.h"
+#include "form/menu_bar1.h"
 #include "platform/static_controls.h"
-#include "shell/menu_bar1.h"
 #include "tables/carica_tabelle.h"
 
 namespace {

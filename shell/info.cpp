@@ -1,9 +1,9 @@
 #include "shell/info.h"
 
+#include "form/pictures.h"
 #include "platform/buttons.h"
 #include "platform/static_controls.h"
 #include "shell/app.h"
-#include "shell/pictures.h"
 
 namespace {
 

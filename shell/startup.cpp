@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "form/menu_bar1.h"
 #include "form/window1.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "shell/app.h"
-#include "shell/menu_bar1.h"
 
 int RunTributino(int& argc, char** argv) {
     return platform::RunProcess(argc, argv, &Startup, [] { global::ReleaseMenuBar1(); });

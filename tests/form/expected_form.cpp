@@ -4,14 +4,14 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "form/ef_mesi.h"
+#include "form/ef_perc.h"
 #include "form/window1.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/popup_menu.h"
 #include "platform/static_controls.h"
 #include "platform/tab_panel.h"
-#include "shell/ef_mesi.h"
-#include "shell/ef_perc.h"
 
 namespace expected {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <QAction>
 
+#include "form/menu_bar1.h"
 #include "menu_actions.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/menu.h"
-#include "shell/menu_bar1.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "shell/ef_mesi.h"
-#include "shell/ef_perc.h"
+#include "form/ef_mesi.h"
+#include "form/ef_perc.h"
 
 void RowHandlerTest::Overtype(platform::EditField& field, const std::string& text) {
     QWidget* widget = field.Widget();

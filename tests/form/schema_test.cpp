@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "form/expected_form.h"
+#include "form/pictures.h"
 #include "platform/static_controls.h"
-#include "shell/pictures.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "form/ef_mesi.h"
+#include "form/ef_perc.h"
 #include "form/expected_form.h"
-#include "shell/ef_mesi.h"
-#include "shell/ef_perc.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 

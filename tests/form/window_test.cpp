@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "shell/menu_bar1.h"
+#include "form/menu_bar1.h"
 #include "support/main_window_fixture.h"
 
 namespace {

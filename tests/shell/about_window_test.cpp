@@ -7,11 +7,11 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include "form/pictures.h"
 #include "platform/application.h"
 #include "platform/static_controls.h"
 #include "shell/app.h"
 #include "shell/info.h"
-#include "shell/pictures.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 

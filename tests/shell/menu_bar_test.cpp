@@ -12,10 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "form/menu_bar1.h"
 #include "menu_actions.h"
 #include "platform/application.h"
 #include "shell/info.h"
-#include "shell/menu_bar1.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <memory>
 
+#include "form/pictures.h"
 #include "picture_folder.h"
-#include "shell/pictures.h"
 
 // The program's nine pictures: accessor, file and whether white turns transparent.
 struct PictureCase {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "child_process.h"
+#include "form/menu_bar1.h"
 #include "form/window1.h"
 #include "menu_actions.h"
 #include "picture_folder.h"
@@ -27,7 +28,6 @@
 #include "platform/tab_panel.h"
 #include "shell/app.h"
 #include "shell/info.h"
-#include "shell/menu_bar1.h"
 #include "shell/startup.h"
 #include "support/ui_helpers.h"
 

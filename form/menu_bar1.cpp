@@ -1,4 +1,4 @@
-#include "shell/menu_bar1.h"
+#include "form/menu_bar1.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "shell/ef_mesi.h"
+#include "form/ef_mesi.h"
 
+#include "form/field_text.h"
 #include "platform/convert.h"
-#include "shell/field_text.h"
 
 void efMesi::Event_TextChange() {
     if (platform::Val(Text()) < 1.0) {

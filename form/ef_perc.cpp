@@ -1,7 +1,7 @@
-#include "shell/ef_perc.h"
+#include "form/ef_perc.h"
 
+#include "form/field_text.h"
 #include "platform/convert.h"
-#include "shell/field_text.h"
 
 void efPerc::Event_TextChange() {
     if (platform::CDbl(Text()) < 0.01) {

@@ -1,4 +1,4 @@
-#include "shell/field_text.h"
+#include "form/field_text.h"
 
 #include "platform/edit_field.h"
 

@@ -1,4 +1,4 @@
-#include "shell/pictures.h"
+#include "form/pictures.h"
 
 #include "platform/exceptions.h"
 
