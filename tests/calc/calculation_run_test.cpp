@@ -137,10 +137,11 @@ class CalculationRunTest : public CalculationTest {
         return text_then;
     }
 
-    // A second press, made while the run yields, must wait until the run has ended: the
-    // result shows two whole reports one after the other, never one inside the other.
-    void ExpectSecondPressAfterTheRun(const std::function<void()>& press) {
-        scenario_ = ReadCase("six_rows");
+    // A second press, made while the run of the case yields, must wait until the run has
+    // ended: the result shows two whole reports one after the other, never one inside the other.
+    void ExpectSecondPressAfterTheRun(const std::string& case_name,
+                                      const std::function<void()>& press) {
+        scenario_ = ReadCase(case_name);
         ASSERT_NO_FATAL_FAILURE(Enter(scenario_));
         Field("EditField1").SetText("stale");
         RecordReportChanges();
@@ -224,13 +225,21 @@ TEST_F(CalculationRunTest, AppendsTheReportPieceByPiece) {
 // A user's click and key press reach the program through the window system's queue, which a
 // yield leaves alone; these put them there as the window system does.
 TEST_F(CalculationRunTest, AClickDuringTheRunWaitsForItsEnd) {
-    ExpectSecondPressAfterTheRun([this] {
+    ExpectSecondPressAfterTheRun("six_rows", [this] {
+        testsupport::QueueClick(Main().Get<platform::PushButton>("PushButton1").Widget());
+    });
+}
+
+// Every transport row filled: the click waits through every turn of the aircraft, boat and
+// vehicle loops as well.
+TEST_F(CalculationRunTest, AClickDuringALongTransportRunWaitsForItsEnd) {
+    ExpectSecondPressAfterTheRun("all_transport_rows", [this] {
         testsupport::QueueClick(Main().Get<platform::PushButton>("PushButton1").Widget());
     });
 }
 
 TEST_F(CalculationRunTest, AReturnKeyDuringTheRunWaitsForItsEnd) {
-    ExpectSecondPressAfterTheRun([this] {
+    ExpectSecondPressAfterTheRun("six_rows", [this] {
         // Return in the taxpayer field, where the window's default button answers it.
         QWidget* taxpayer = Field("Contrib").Widget();
         taxpayer->setFocus();
