@@ -44,6 +44,62 @@ constexpr std::array<ResidenceRow, 2> kMainResidences = {{
 
 constexpr int kResultPage = 3;
 
+// A text typed into a field of a row, or into a single field (row -1).
+struct Entry {
+    const char* field;
+    int row;
+    const char* text;
+};
+
+// Choices (pop-up rows) and ticks of the form where everything counts.
+struct Choice {
+    const char* popup;
+    int row;
+    int choice;
+};
+
+struct Tick {
+    const char* box;
+    int row;
+};
+
+// Aeroplane 301-450 HP in a flying club, helicopter, glider; sailing boat, ship; petrol car,
+// camper, motorcycle, caravan; a main residence by region and one in bare ownership; secondary
+// residences in bare ownership, let seasonally, in timeshare and abroad.
+constexpr std::array<Choice, 12> kEveryChoice = {{
+    {"TipoAM", 0, 1},
+    {"PotenzaAM", 0, 5},
+    {"TipoAM", 1, 2},
+    {"TipoAM", 2, 3},
+    {"TipoNI", 0, 1},
+    {"TipoNI", 1, 3},
+    {"TipoAV", 0, 1},
+    {"TipoAV", 1, 3},
+    {"TipoAV", 2, 4},
+    {"TipoAV", 3, 5},
+    {"UbicRP", 0, 1},
+    {"UbicRS", 3, 4},
+}};
+
+constexpr std::array<Tick, 4> kEveryTick = {{
+    {"AeroclubAM", 0},
+    {"NudaRP", 1},
+    {"NudaRS", 0},
+    {"LocStRS", 1},
+}};
+
+constexpr std::array<Entry, 26> kEveryEntry = {{
+    {"OreVoloAM", 0, "100"}, {"OreVoloAM", 1, "10"},    {"OreVoloAM", 2, "20"},
+    {"LunghNI", 0, "1000"},  {"LunghNI", 1, "60"},      {"PersNI", 1, "1"},
+    {"HPAV", 0, "18"},       {"ImmatrAV", 0, "2005"},   {"HPAV", 1, "23"},
+    {"HPAV", 2, "600"},      {"MqRP", 0, "100"},        {"MutuoRP", 1, "5000"},
+    {"MutuoRS", 0, "3000"},  {"MqRS", 0, "150"},        {"CanoneRS", 1, "2000"},
+    {"SettRS", 2, "2"},      {"MqRS", 2, "60"},         {"MqRS", 3, "100"},
+    {"ColfFT", -1, "1"},     {"ColfPT", -1, "500"},     {"CCorsaPr", -1, "1"},
+    {"CEquitPr", -1, "1"},   {"CCorsaPe", -1, "1"},     {"CEquitPe", -1, "1"},
+    {"Premio", -1, "1500"},  {"IncrPatr", -1, "60000"},
+}};
+
 // A user's choice reaches the program through the widget's own signal.
 void Choose(Window1& window, const char* popup, int row, int choice) {
     auto* combo = static_cast<QComboBox*>(window.Get<platform::PopupMenu>(popup, row).Widget());
@@ -89,6 +145,22 @@ void FillCarsAndMainResidences(Window1& window) {
         Enter(window, "MqRP", row, home.area);
         Enter(window, "MutuoRP", row, home.mortgage);
         Enter(window, "CanoneRP", row, home.rent);
+    }
+    window.Get<platform::TabPanel>("TabPanel1").SetValue(kResultPage);
+    Settle();
+}
+
+void FillEveryRow(Window1& window) {
+    for (const Choice& choice : kEveryChoice) {
+        Choose(window, choice.popup, choice.row, choice.choice);
+    }
+    for (const Tick& tick : kEveryTick) {
+        window.Get<platform::CheckBox>(tick.box, tick.row).SetValue(true);
+    }
+    for (const Entry& entry : kEveryEntry) {
+        auto& field = entry.row < 0 ? window.Get<platform::EditField>(entry.field)
+                                    : window.Get<platform::EditField>(entry.field, entry.row);
+        field.SetText(entry.text);
     }
     window.Get<platform::TabPanel>("TabPanel1").SetValue(kResultPage);
     Settle();

@@ -20,6 +20,11 @@ void CloseMainWindow();
 // rows (location, area, mortgage, rent); the pop-ups through their widgets, as a user picks.
 void FillCarsAndMainResidences(Window1& window);
 
+// Fills every row of the form and every single expense field so that each one counts: three
+// aircraft, two boats, four vehicles, two main and four secondary residences, the seven
+// fields of the page "Altre spese" (22 result rows), and an asset increase.
+void FillEveryRow(Window1& window);
+
 // Presses "Esegui il calcolo".
 void RunCalculation(Window1& window);
 // The report the last calculation wrote.

@@ -36,16 +36,18 @@ void BM_OpenMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMainWindow)->Unit(benchmark::kMillisecond);
 
-// One press of "Esegui il calcolo" with every car row and both main residences filled.
-void BM_CalculationRun(benchmark::State& state) {
+// Times presses of "Esegui il calcolo" on a form filled by `fill`; `rows` is how many result
+// rows the filled form must give.
+void TimeCalculationRuns(benchmark::State& state, void (*fill)(Window1&), int rows) {
     bench::StartApplication();
     bench::CloseMainWindow();
     Window1& window = bench::OpenMainWindow();
     try {
-        bench::FillCarsAndMainResidences(window);
+        fill(window);
         bench::RunCalculation(window);
-        if (bench::ReportText(window).empty()) {
-            state.SkipWithError("the calculation wrote no report");
+        if (bench::ReportText(window).empty() || window.dati(rows - 1, 0).empty() ||
+            !window.dati(rows, 0).empty()) {
+            state.SkipWithError("the calculation did not give the rows expected");
             bench::CloseMainWindow();
             return;
         }
@@ -58,6 +60,18 @@ void BM_CalculationRun(benchmark::State& state) {
     }
     bench::CloseMainWindow();
 }
+
+// One press of "Esegui il calcolo" with every car row and both main residences filled.
+void BM_CalculationRun(benchmark::State& state) {
+    TimeCalculationRuns(state, &bench::FillCarsAndMainResidences, 6);
+}
 BENCHMARK(BM_CalculationRun)->Unit(benchmark::kMillisecond);
+
+// One press with every row and every single field counted: 22 result rows, the most a run
+// can write.
+void BM_CalculationRunEveryRow(benchmark::State& state) {
+    TimeCalculationRuns(state, &bench::FillEveryRow, 22);
+}
+BENCHMARK(BM_CalculationRunEveryRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

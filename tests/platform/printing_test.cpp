@@ -1,16 +1,16 @@
 // Printing through the dialog seam into a PDF, read back with poppler's pdftotext and pdfinfo.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/printing.h"
+#include "support/pdf_reading.h"
 
 namespace {
 
@@ -26,13 +26,6 @@ QStringList NumberedLines(int count) {
     }
     return lines;
 }
-
-struct Word {
-    QString text;
-    double left;
-    double right;
-    double top;
-};
 
 class PrintingTest : public testing::Test {
   protected:
@@ -65,49 +58,9 @@ class PrintingTest : public testing::Test {
         return blocks;
     }
 
-    QString Run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-        EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    // The printed lines of the PDF, top to bottom and page after page.
-    QStringList PrintedLines(int page = 0) {
-        QStringList arguments{"-enc", "UTF-8"};
-        if (page > 0) {
-            arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-        }
-        QStringList lines;
-        for (QString line : Run("pdftotext", arguments << pdf_ << "-").split(u'\n')) {
-            line.remove(u'\f');
-            if (!line.trimmed().isEmpty()) {
-                lines << line.trimmed();
-            }
-        }
-        return lines;
-    }
-
-    int PrintedPages() {
-        const QRegularExpressionMatch pages =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {pdf_}));
-        return pages.hasMatch() ? pages.captured(1).toInt() : -1;
-    }
-
-    // Every word of the PDF with its box, in points.
-    std::vector<Word> PrintedWords() {
-        const QRegularExpression word(QStringLiteral(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
-        std::vector<Word> words;
-        auto it = word.globalMatch(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf_, "-"}));
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
-            words.push_back({match.captured(4), match.captured(1).toDouble(),
-                             match.captured(3).toDouble(), match.captured(2).toDouble()});
-        }
-        return words;
-    }
+    QStringList PrintedLines(int page = 0) { return testsupport::PdfLines(pdf_, page); }
+    int PrintedPages() { return testsupport::PdfPages(pdf_); }
+    std::vector<testsupport::PdfWord> PrintedWords() { return testsupport::PdfWords(pdf_); }
 
     QTemporaryDir folder_;
     QString pdf_;
@@ -147,12 +100,12 @@ TEST_F(PrintingTest, LongLinesWrapWithinTheBlockWidth) {
     }
     EXPECT_EQ(Print(words.join(u' ').toStdString(), 468, 720), 1);
 
-    const std::vector<Word> printed = PrintedWords();
+    const std::vector<testsupport::PdfWord> printed = PrintedWords();
     QStringList read;
     double left = 1e9;
     double right = 0;
     std::vector<double> line_tops;
-    for (const Word& word : printed) {
+    for (const testsupport::PdfWord& word : printed) {
         read << word.text;
         left = std::min(left, word.left);
         right = std::max(right, word.right);
@@ -173,7 +126,7 @@ TEST_F(PrintingTest, ParagraphSplitsBetweenPagesOnWholeLines) {
     }
     EXPECT_GE(Print(words.join(u' ').toStdString(), 468, 720), 2);
     QStringList read;
-    for (const Word& word : PrintedWords()) {
+    for (const testsupport::PdfWord& word : PrintedWords()) {
         read << word.text;
     }
     EXPECT_EQ(read, words);
