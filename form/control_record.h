@@ -23,10 +23,18 @@ enum class ControlKind {
     efMesi,
 };
 
+// A control's place and size, in window coordinates.
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
 // One control of the form schema: where it stands in the creation order, what it is, where it
-// lies (window coordinates) and the property values that differ from its kind's baseline, in
-// the order they are applied. An element of a control array carries its index; a single
-// control carries Control::kNoIndex.
+// lies and the property values that differ from its kind's baseline, in the order they are
+// applied. An element of a control array carries its index; a single control carries
+// Control::kNoIndex.
 struct ControlRecord {
     int position;
     std::string_view name;
@@ -34,10 +42,7 @@ struct ControlRecord {
     ControlKind kind;
     int page;                    // page of TabPanel1 from 1; 0 = on the window
     std::string_view container;  // "TabPanel1", a group box's name, or empty
-    int left;
-    int top;
-    int width;
-    int height;
+    Rect rect;
     int tab_index;
     platform::PropertyList values;
 };

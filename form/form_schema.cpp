@@ -8,13 +8,13 @@
 
 namespace {
 
+const platform::PropertyList kPageTabs = {
+    {"TabDefinition", "Mezzi di trasporto\rResidenze\rAltre spese\rRisultato"}};
+
+// The tab panel fills the window and holds every other control.
 ControlRecord TabPanel1Record() {
-    return {1,       "TabPanel1",
-            kSingle, ControlKind::TabPanel,
-            0,       "",
-            11,      10,
-            768,     588,
-            0,       {{"TabDefinition", "Mezzi di trasporto\rResidenze\rAltre spese\rRisultato"}}};
+    // pos, name, index, kind, page, container, {left, top, width, height}, tab index, values
+    return {1, "TabPanel1", S, TP, 0, "", {11, 10, 768, 588}, 0, kPageTabs};
 }
 
 std::vector<ControlRecord> CollectRecords() {

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct ItemSpec {
+struct ItemEntry {
     const char* name;
     const char* text;
     const char* shortcut;  // null on separators: their shortcut is never set
@@ -15,13 +15,13 @@ struct ItemSpec {
 };
 
 template <class Kind = platform::MenuItem>
-std::unique_ptr<platform::MenuItem> MakeItem(const ItemSpec& spec) {
+std::unique_ptr<platform::MenuItem> MakeItem(const ItemEntry& entry) {
     auto item = std::make_unique<Kind>();
-    item->SetName(spec.name);
-    item->SetAutoEnable(spec.auto_enable);
-    item->SetText(spec.text);
-    if (spec.shortcut) {
-        item->SetKeyboardShortcut(spec.shortcut);
+    item->SetName(entry.name);
+    item->SetAutoEnable(entry.auto_enable);
+    item->SetText(entry.text);
+    if (entry.shortcut) {
+        item->SetKeyboardShortcut(entry.shortcut);
     }
     return item;
 }
@@ -57,7 +57,7 @@ void MenuBar1::Untitled0() {
 
 void MenuBar1::Untitled1() {
     Append(MakeItem({"EditMenu", "Composizone", "", true}));
-    const ItemSpec items[] = {
+    const ItemEntry items[] = {
         {"EditUndo", "Annulla", "Cmd+Z", false},
         {"UntitledMenu1", "-", nullptr, true},
         {"EditCut", "Taglia", "Cmd+X", true},
@@ -67,8 +67,8 @@ void MenuBar1::Untitled1() {
         {"UntitledMenu0", "-", nullptr, true},
         {"EditSelectAll", "Seleziona tutto", "Cmd+A", true},
     };
-    for (const ItemSpec& spec : items) {
-        AppendToMenu(*this, "EditMenu", MakeItem(spec));
+    for (const ItemEntry& entry : items) {
+        AppendToMenu(*this, "EditMenu", MakeItem(entry));
     }
 }
 

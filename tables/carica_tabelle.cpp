@@ -1,368 +1,183 @@
 #include "tables/carica_tabelle.h"
 
-// One block per tax-year group: row 0 is 2002-2003, row 1 2004-2005, row 2 2006-2007 and
-// row 3 2008-2009.
+#include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace {
+
+// The coefficients of one table, or of tables read side by side: one line per tax-year group,
+// 2002-2003 first.
+using Lines = std::initializer_list<std::initializer_list<double>>;
+
+// Stores each line into the row of its tax-year group, across the columns of the first table,
+// then of the next.
+void StoreSideBySide(std::initializer_list<TabellaCoeff*> tables, Lines lines) {
+    std::size_t width = 0;
+    for (const TabellaCoeff* table : tables) {
+        width += static_cast<std::size_t>(table->Columns());
+    }
+    if (lines.size() != TabellaCoeff::kGruppiAnno) {
+        throw std::logic_error("coefficients without one line per tax-year group");
+    }
+    int row = 0;
+    for (const auto& line : lines) {
+        if (line.size() != width) {
+            throw std::logic_error("coefficient line of the wrong length");
+        }
+        const double* value = line.begin();
+        for (TabellaCoeff* table : tables) {
+            for (int column = 0; column < table->Columns(); ++column) {
+                table->Set(row, column, *value++);
+            }
+        }
+        ++row;
+    }
+}
+
+void Store(TabellaCoeff& table, Lines lines) {
+    StoreSideBySide({&table}, lines);
+}
+
+}  // namespace
+
+// Each table is written as a table: one line per tax-year group, its columns left to right.
+// The tables are filled one after the other, each row by row.
+// clang-format off
 void CaricaTabelle(WindowTables& t) {
-    // Touring aeroplanes: amount per flight hour, by power class.
-    t.tab1p1.Set(0, 0, 196.93);
-    t.tab1p1.Set(0, 1, 212.35);
-    t.tab1p1.Set(0, 2, 260.01);
-    t.tab1p1.Set(0, 3, 286.64);
-    t.tab1p1.Set(0, 4, 322.38);
-    t.tab1p1.Set(0, 5, 385.46);
-    t.tab1p1.Set(0, 6, 527.73);
+    // Touring aeroplanes: amount per flight hour, by power class, from "Fino a 100 HP" to
+    // "Da 451 a 600 HP".
+    Store(t.tab1p1, {
+        {196.93, 212.35, 260.01, 286.64, 322.38, 385.46, 527.73},  // 2002-2003
+        {206.66, 222.84, 272.85, 300.79, 338.30, 404.49, 553.78},  // 2004-2005
+        {214.64, 231.44, 283.38, 312.41, 351.37, 420.11, 575.17},  // 2006-2007
+        {226.68, 244.43, 299.29, 329.94, 371.08, 443.69, 607.45},  // 2008-2009
+    });
 
-    t.tab1p1.Set(1, 0, 206.66);
-    t.tab1p1.Set(1, 1, 222.84);
-    t.tab1p1.Set(1, 2, 272.85);
-    t.tab1p1.Set(1, 3, 300.79);
-    t.tab1p1.Set(1, 4, 338.30);
-    t.tab1p1.Set(1, 5, 404.49);
-    t.tab1p1.Set(1, 6, 553.78);
-
-    t.tab1p1.Set(2, 0, 214.64);
-    t.tab1p1.Set(2, 1, 231.44);
-    t.tab1p1.Set(2, 2, 283.38);
-    t.tab1p1.Set(2, 3, 312.41);
-    t.tab1p1.Set(2, 4, 351.37);
-    t.tab1p1.Set(2, 5, 420.11);
-    t.tab1p1.Set(2, 6, 575.17);
-
-    t.tab1p1.Set(3, 0, 226.68);
-    t.tab1p1.Set(3, 1, 244.43);
-    t.tab1p1.Set(3, 2, 299.29);
-    t.tab1p1.Set(3, 3, 329.94);
-    t.tab1p1.Set(3, 4, 371.08);
-    t.tab1p1.Set(3, 5, 443.69);
-    t.tab1p1.Set(3, 6, 607.45);
-
-    // Touring helicopters: amount per flight hour, by power class.
-    t.tab1p2.Set(0, 0, 297.15);
-    t.tab1p2.Set(0, 1, 406.48);
-
-    t.tab1p2.Set(1, 0, 311.82);
-    t.tab1p2.Set(1, 1, 426.55);
-
-    t.tab1p2.Set(2, 0, 323.87);
-    t.tab1p2.Set(2, 1, 443.03);
-
-    t.tab1p2.Set(3, 0, 342.04);
-    t.tab1p2.Set(3, 1, 467.89);
+    // Touring helicopters: amount per flight hour, up to 150 HP and from 151 to 300 HP.
+    Store(t.tab1p2, {
+        {297.15, 406.48},  // 2002-2003
+        {311.82, 426.55},  // 2004-2005
+        {323.87, 443.03},  // 2006-2007
+        {342.04, 467.89},  // 2008-2009
+    });
 
     // Gliders and motor gliders: amount per flight hour.
-    t.tab1p3.Set(0, 0, 77.09);
-    t.tab1p3.Set(1, 0, 80.90);
-    t.tab1p3.Set(2, 0, 84.02);
-    t.tab1p3.Set(3, 0, 88.74);
+    Store(t.tab1p3, {
+        {77.09},  // 2002-2003
+        {80.90},  // 2004-2005
+        {84.02},  // 2006-2007
+        {88.74},  // 2008-2009
+    });
 
-    // Ultralights and powered hang-gliders: amount per flight hour, by power class.
-    t.tab1p4.Set(0, 0, 35.04);
-    t.tab1p4.Set(0, 1, 49.06);
-    t.tab1p4.Set(0, 2, 70.08);
+    // Ultralights and powered hang-gliders: amount per flight hour, up to 50 HP, from 51 to
+    // 100 HP and over 100 HP.
+    Store(t.tab1p4, {
+        {35.04, 49.06, 70.08},  // 2002-2003
+        {36.77, 51.48, 73.54},  // 2004-2005
+        {38.19, 53.47, 76.38},  // 2006-2007
+        {40.34, 56.47, 80.67},  // 2008-2009
+    });
 
-    t.tab1p4.Set(1, 0, 36.77);
-    t.tab1p4.Set(1, 1, 51.48);
-    t.tab1p4.Set(1, 2, 73.54);
-
-    t.tab1p4.Set(2, 0, 38.19);
-    t.tab1p4.Set(2, 1, 53.47);
-    t.tab1p4.Set(2, 2, 76.38);
-
-    t.tab1p4.Set(3, 0, 40.34);
-    t.tab1p4.Set(3, 1, 56.47);
-    t.tab1p4.Set(3, 2, 80.67);
-
-    // Sailing boats: amounts at the band limits, rates per cm, amount per crew member.
-    t.tab2p1.Set(0, 0, 3.50);
-    t.tab2p1.Set(0, 1, 3153.74);
-    t.tab2p1.Set(0, 2, 5.61);
-    t.tab2p1.Set(0, 3, 4835.74);
-    t.tab2p1.Set(0, 4, 8.41);
-    t.tab2p1.Set(0, 5, 7358.74);
-    t.tab2p1.Set(0, 6, 8.41);
-    t.tab2p1.Set(0, 7, 9881.73);
-    t.tab2p1.Set(0, 8, 9.81);
-    t.tab2p1.Set(0, 9, 7008.32);
-
-    t.tab2p1.Set(1, 0, 3.68);
-    t.tab2p1.Set(1, 1, 3309.46);
-    t.tab2p1.Set(1, 2, 5.88);
-    t.tab2p1.Set(1, 3, 5074.50);
-    t.tab2p1.Set(1, 4, 8.83);
-    t.tab2p1.Set(1, 5, 7722.06);
-    t.tab2p1.Set(1, 6, 8.83);
-    t.tab2p1.Set(1, 7, 10369.63);
-    t.tab2p1.Set(1, 8, 10.30);
-    t.tab2p1.Set(1, 9, 7354.35);
-
-    t.tab2p1.Set(2, 0, 3.82);
-    t.tab2p1.Set(2, 1, 3437.28);
-    t.tab2p1.Set(2, 2, 6.11);
-    t.tab2p1.Set(2, 3, 5270.49);
-    t.tab2p1.Set(2, 4, 9.17);
-    t.tab2p1.Set(2, 5, 8020.32);
-    t.tab2p1.Set(2, 6, 9.17);
-    t.tab2p1.Set(2, 7, 10770.14);
-    t.tab2p1.Set(2, 8, 10.69);
-    t.tab2p1.Set(2, 9, 7638.40);
-
-    t.tab2p1.Set(3, 0, 4.03);
-    t.tab2p1.Set(3, 1, 3630.18);
-    t.tab2p1.Set(3, 2, 6.45);
-    t.tab2p1.Set(3, 3, 5566.27);
-    t.tab2p1.Set(3, 4, 9.68);
-    t.tab2p1.Set(3, 5, 8470.41);
-    t.tab2p1.Set(3, 6, 9.68);
-    t.tab2p1.Set(3, 7, 11374.55);
-    t.tab2p1.Set(3, 8, 11.29);
-    t.tab2p1.Set(3, 9, 8067.06);
-
-    // Motor boats: amounts at the band limits, rates per cm and per excess HP, amount per
+    // Sailing boats: rate per cm up to 900 cm; then for each band from 900, 1200, 1500 and
+    // 1800 cm the amount at its lower limit and the rate per cm beyond; last the amount per
     // crew member.
-    t.tab2p2.Set(0, 0, 2803.33);
-    t.tab2p2.Set(0, 1, 19.62);
-    t.tab2p2.Set(0, 2, 14.02);
-    t.tab2p2.Set(0, 3, 8690.32);
-    t.tab2p2.Set(0, 4, 9.46);
-    t.tab2p2.Set(0, 5, 14.02);
-    t.tab2p2.Set(0, 6, 11528.69);
-    t.tab2p2.Set(0, 7, 28.03);
-    t.tab2p2.Set(0, 8, 14.02);
-    t.tab2p2.Set(0, 9, 17135.34);
-    t.tab2p2.Set(0, 10, 28.03);
-    t.tab2p2.Set(0, 11, 14.02);
-    t.tab2p2.Set(0, 12, 7008.32);
+    Store(t.tab2p1, {
+        {3.50, 3153.74, 5.61, 4835.74, 8.41, 7358.74, 8.41,  9881.73,  9.81, 7008.32},  // 2002-2003
+        {3.68, 3309.46, 5.88, 5074.50, 8.83, 7722.06, 8.83, 10369.63, 10.30, 7354.35},  // 2004-2005
+        {3.82, 3437.28, 6.11, 5270.49, 9.17, 8020.32, 9.17, 10770.14, 10.69, 7638.40},  // 2006-2007
+        {4.03, 3630.18, 6.45, 5566.27, 9.68, 8470.41, 9.68, 11374.55, 11.29, 8067.06},  // 2008-2009
+    });
 
-    t.tab2p2.Set(1, 0, 2941.74);
-    t.tab2p2.Set(1, 1, 20.59);
-    t.tab2p2.Set(1, 2, 14.71);
-    t.tab2p2.Set(1, 3, 9119.39);
-    t.tab2p2.Set(1, 4, 9.93);
-    t.tab2p2.Set(1, 5, 14.71);
-    t.tab2p2.Set(1, 6, 12097.90);
-    t.tab2p2.Set(1, 7, 29.42);
-    t.tab2p2.Set(1, 8, 14.71);
-    t.tab2p2.Set(1, 9, 17981.38);
-    t.tab2p2.Set(1, 10, 29.42);
-    t.tab2p2.Set(1, 11, 14.71);
-    t.tab2p2.Set(1, 12, 7354.35);
-
-    t.tab2p2.Set(2, 0, 3055.36);
-    t.tab2p2.Set(2, 1, 21.39);
-    t.tab2p2.Set(2, 2, 15.28);
-    t.tab2p2.Set(2, 3, 9471.61);
-    t.tab2p2.Set(2, 4, 10.31);
-    t.tab2p2.Set(2, 5, 15.28);
-    t.tab2p2.Set(2, 6, 12565.16);
-    t.tab2p2.Set(2, 7, 30.55);
-    t.tab2p2.Set(2, 8, 15.28);
-    t.tab2p2.Set(2, 9, 18675.88);
-    t.tab2p2.Set(2, 10, 30.55);
-    t.tab2p2.Set(2, 11, 15.28);
-    t.tab2p2.Set(2, 12, 7638.40);
-
-    t.tab2p2.Set(3, 0, 3226.82);
-    t.tab2p2.Set(3, 1, 22.59);
-    t.tab2p2.Set(3, 2, 16.13);
-    t.tab2p2.Set(3, 3, 10003.15);
-    t.tab2p2.Set(3, 4, 10.89);
-    t.tab2p2.Set(3, 5, 16.13);
-    t.tab2p2.Set(3, 6, 13270.31);
-    t.tab2p2.Set(3, 7, 32.27);
-    t.tab2p2.Set(3, 8, 16.13);
-    t.tab2p2.Set(3, 9, 19723.95);
-    t.tab2p2.Set(3, 10, 32.27);
-    t.tab2p2.Set(3, 11, 16.13);
-    t.tab2p2.Set(3, 12, 8067.06);
+    // Motor boats: for each band, up to 900 cm and from 900, 1200 and 1400 cm, the amount at
+    // its lower limit (600 cm for the first), the rate per cm and the rate per excess HP; last
+    // the amount per crew member. A group's line runs on from the band of 1200 cm.
+    Store(t.tab2p2, {
+        {2803.33, 19.62, 14.02,  8690.32,  9.46, 14.02,
+         11528.69, 28.03, 14.02, 17135.34, 28.03, 14.02, 7008.32},  // 2002-2003
+        {2941.74, 20.59, 14.71,  9119.39,  9.93, 14.71,
+         12097.90, 29.42, 14.71, 17981.38, 29.42, 14.71, 7354.35},  // 2004-2005
+        {3055.36, 21.39, 15.28,  9471.61, 10.31, 15.28,
+         12565.16, 30.55, 15.28, 18675.88, 30.55, 15.28, 7638.40},  // 2006-2007
+        {3226.82, 22.59, 16.13, 10003.15, 10.89, 16.13,
+         13270.31, 32.27, 16.13, 19723.95, 32.27, 16.13, 8067.06},  // 2008-2009
+    });
 
     // Ships over 50 t: amount for 50 t, rate per tonne beyond, amount per crew member.
-    t.tab2p3.Set(0, 0, 63074.88);
-    t.tab2p3.Set(0, 1, 841.00);
-    t.tab2p3.Set(0, 2, 7008.32);
+    Store(t.tab2p3, {
+        {63074.88, 841.00, 7008.32},  // 2002-2003
+        {66189.12, 882.52, 7354.35},  // 2004-2005
+        {68745.58, 916.61, 7638.40},  // 2006-2007
+        {72603.51, 968.05, 8067.06},  // 2008-2009
+    });
 
-    t.tab2p3.Set(1, 0, 66189.12);
-    t.tab2p3.Set(1, 1, 882.52);
-    t.tab2p3.Set(1, 2, 7354.35);
+    // Petrol cars: flat amount up to 12 HP, then for each band from 12, 15, 20 and 24 HP the
+    // amount at its lower limit and the rate per HP beyond.
+    Store(t.tab3p1, {
+        {1658.87, 1658.87, 163.99, 2151.55, 296.45, 3633.81, 212.35, 4483.22, 187.12},  // 2002-2003
+        {1704.77, 1704.77, 172.09, 2257.78, 311.09, 3813.23, 222.84, 4704.58, 196.36},  // 2004-2005
+        {1808.01, 1808.01, 178.74, 2344.99, 323.10, 3960.51, 231.44, 4886.28, 203.95},  // 2006-2007
+        {1909.47, 1909.47, 188.77, 2476.59, 341.24, 4182.77, 244.43, 5160.50, 215.39},  // 2008-2009
+    });
 
-    t.tab2p3.Set(2, 0, 68745.58);
-    t.tab2p3.Set(2, 1, 916.61);
-    t.tab2p3.Set(2, 2, 7638.40);
+    // Diesel cars: flat amount up to 16 HP, then for each band from 16 and 20 HP the amount at
+    // its lower limit and the rate per HP beyond.
+    Store(t.tab3p2, {
+        {3179.67, 3179.67, 269.12, 4256.15, 281.03},  // 2002-2003
+        {3336.67, 3336.67, 282.41, 4466.29, 294.91},  // 2004-2005
+        {3465.54, 3465.54, 293.31, 4638.80, 306.30},  // 2006-2007
+        {3660.02, 3660.02, 309.77, 4899.12, 323.49},  // 2008-2009
+    });
 
-    t.tab2p3.Set(3, 0, 72603.51);
-    t.tab2p3.Set(3, 1, 968.05);
-    t.tab2p3.Set(3, 2, 8067.06);
+    // Campers: flat amount up to 19 HP, then for each band from 19 and 22 HP the amount at its
+    // lower limit and the rate per HP beyond.
+    Store(t.tab4p1, {
+        {2253.88, 2253.88, 108.63, 2579.76, 168.90},  // 2002-2003
+        {2365.16, 2365.16, 113.99, 2707.13, 177.24},  // 2004-2005
+        {2456.51, 2456.51, 118.40, 2811.69, 184.09},  // 2006-2007
+        {2594.37, 2594.37, 125.04, 2969.48, 194.42},  // 2008-2009
+    });
 
-    // Petrol cars: flat amount up to 12 HP, then amount at each band limit and rate per HP.
-    t.tab3p1.Set(0, 0, 1658.87);
-    t.tab3p1.Set(0, 1, 1658.87);
-    t.tab3p1.Set(0, 2, 163.99);
-    t.tab3p1.Set(0, 3, 2151.55);
-    t.tab3p1.Set(0, 4, 296.45);
-    t.tab3p1.Set(0, 5, 3633.81);
-    t.tab3p1.Set(0, 6, 212.35);
-    t.tab3p1.Set(0, 7, 4483.22);
-    t.tab3p1.Set(0, 8, 187.12);
-
-    t.tab3p1.Set(1, 0, 1704.77);
-    t.tab3p1.Set(1, 1, 1704.77);
-    t.tab3p1.Set(1, 2, 172.09);
-    t.tab3p1.Set(1, 3, 2257.78);
-    t.tab3p1.Set(1, 4, 311.09);
-    t.tab3p1.Set(1, 5, 3813.23);
-    t.tab3p1.Set(1, 6, 222.84);
-    t.tab3p1.Set(1, 7, 4704.58);
-    t.tab3p1.Set(1, 8, 196.36);
-
-    t.tab3p1.Set(2, 0, 1808.01);
-    t.tab3p1.Set(2, 1, 1808.01);
-    t.tab3p1.Set(2, 2, 178.74);
-    t.tab3p1.Set(2, 3, 2344.99);
-    t.tab3p1.Set(2, 4, 323.10);
-    t.tab3p1.Set(2, 5, 3960.51);
-    t.tab3p1.Set(2, 6, 231.44);
-    t.tab3p1.Set(2, 7, 4886.28);
-    t.tab3p1.Set(2, 8, 203.95);
-
-    t.tab3p1.Set(3, 0, 1909.47);
-    t.tab3p1.Set(3, 1, 1909.47);
-    t.tab3p1.Set(3, 2, 188.77);
-    t.tab3p1.Set(3, 3, 2476.59);
-    t.tab3p1.Set(3, 4, 341.24);
-    t.tab3p1.Set(3, 5, 4182.77);
-    t.tab3p1.Set(3, 6, 244.43);
-    t.tab3p1.Set(3, 7, 5160.50);
-    t.tab3p1.Set(3, 8, 215.39);
-
-    // Diesel cars: flat amount up to 16 HP, then amount at each band limit and rate per HP.
-    t.tab3p2.Set(0, 0, 3179.67);
-    t.tab3p2.Set(0, 1, 3179.67);
-    t.tab3p2.Set(0, 2, 269.12);
-    t.tab3p2.Set(0, 3, 4256.15);
-    t.tab3p2.Set(0, 4, 281.03);
-
-    t.tab3p2.Set(1, 0, 3336.67);
-    t.tab3p2.Set(1, 1, 3336.67);
-    t.tab3p2.Set(1, 2, 282.41);
-    t.tab3p2.Set(1, 3, 4466.29);
-    t.tab3p2.Set(1, 4, 294.91);
-
-    t.tab3p2.Set(2, 0, 3465.54);
-    t.tab3p2.Set(2, 1, 3465.54);
-    t.tab3p2.Set(2, 2, 293.31);
-    t.tab3p2.Set(2, 3, 4638.80);
-    t.tab3p2.Set(2, 4, 306.30);
-
-    t.tab3p2.Set(3, 0, 3660.02);
-    t.tab3p2.Set(3, 1, 3660.02);
-    t.tab3p2.Set(3, 2, 309.77);
-    t.tab3p2.Set(3, 3, 4899.12);
-    t.tab3p2.Set(3, 4, 323.49);
-
-    // Campers: flat amount up to 19 HP, then amount at each band limit and rate per HP.
-    t.tab4p1.Set(0, 0, 2253.88);
-    t.tab4p1.Set(0, 1, 2253.88);
-    t.tab4p1.Set(0, 2, 108.63);
-    t.tab4p1.Set(0, 3, 2579.76);
-    t.tab4p1.Set(0, 4, 168.90);
-
-    t.tab4p1.Set(1, 0, 2365.16);
-    t.tab4p1.Set(1, 1, 2365.16);
-    t.tab4p1.Set(1, 2, 113.99);
-    t.tab4p1.Set(1, 3, 2707.13);
-    t.tab4p1.Set(1, 4, 177.24);
-
-    t.tab4p1.Set(2, 0, 2456.51);
-    t.tab4p1.Set(2, 1, 2456.51);
-    t.tab4p1.Set(2, 2, 118.40);
-    t.tab4p1.Set(2, 3, 2811.69);
-    t.tab4p1.Set(2, 4, 184.09);
-
-    t.tab4p1.Set(3, 0, 2594.37);
-    t.tab4p1.Set(3, 1, 2594.37);
-    t.tab4p1.Set(3, 2, 125.04);
-    t.tab4p1.Set(3, 3, 2969.48);
-    t.tab4p1.Set(3, 4, 194.42);
-
-    // Motorcycles: flat amount per displacement class.
-    t.tab4p2.Set(0, 0, 507.37);
-    t.tab4p2.Set(0, 1, 679.81);
-    t.tab4p2.Set(0, 2, 894.47);
-
-    t.tab4p2.Set(1, 0, 532.42);
-    t.tab4p2.Set(1, 1, 713.37);
-    t.tab4p2.Set(1, 2, 938.64);
-
-    t.tab4p2.Set(2, 0, 552.98);
-    t.tab4p2.Set(2, 1, 740.92);
-    t.tab4p2.Set(2, 2, 974.89);
-
-    t.tab4p2.Set(3, 0, 584.01);
-    t.tab4p2.Set(3, 1, 782.50);
-    t.tab4p2.Set(3, 2, 1029.60);
+    // Motorcycles: flat amount over 250 up to 350 cc, up to 500 cc and over 500 cc.
+    Store(t.tab4p2, {
+        {507.37, 679.81,  894.47},  // 2002-2003
+        {532.42, 713.37,  938.64},  // 2004-2005
+        {552.98, 740.92,  974.89},  // 2006-2007
+        {584.01, 782.50, 1029.60},  // 2008-2009
+    });
 
     // Caravans: flat amount.
-    t.tab5p1.Set(0, 0, 770.92);
-    t.tab5p1.Set(1, 0, 808.98);
-    t.tab5p1.Set(2, 0, 840.22);
-    t.tab5p1.Set(3, 0, 887.38);
+    Store(t.tab5p1, {
+        {770.92},  // 2002-2003
+        {808.98},  // 2004-2005
+        {840.22},  // 2006-2007
+        {887.38},  // 2008-2009
+    });
 
-    // Residences per square metre: region groups one to three, abroad, and timeshare (per
-    // square metre and week), one tax-year group at a time.
-    t.tab6p1.Set(0, 0, 23.83);
-    t.tab6p2.Set(0, 0, 19.62);
-    t.tab6p3.Set(0, 0, 16.82);
-    t.tab6p5.Set(0, 0, 14.02);
-    t.tab6p8.Set(0, 0, 3.50);
-
-    t.tab6p1.Set(1, 0, 25.00);
-    t.tab6p2.Set(1, 0, 20.59);
-    t.tab6p3.Set(1, 0, 17.65);
-    t.tab6p5.Set(1, 0, 14.71);
-    t.tab6p8.Set(1, 0, 3.68);
-
-    t.tab6p1.Set(2, 0, 25.97);
-    t.tab6p2.Set(2, 0, 21.39);
-    t.tab6p3.Set(2, 0, 18.33);
-    t.tab6p5.Set(2, 0, 15.28);
-    t.tab6p8.Set(2, 0, 3.82);
-
-    t.tab6p1.Set(3, 0, 27.43);
-    t.tab6p2.Set(3, 0, 22.59);
-    t.tab6p3.Set(3, 0, 19.36);
-    t.tab6p5.Set(3, 0, 16.13);
-    t.tab6p8.Set(3, 0, 4.03);
+    // Residences per square metre, side by side: region groups one to three, abroad, and
+    // timeshare (per square metre and week).
+    StoreSideBySide({&t.tab6p1, &t.tab6p2, &t.tab6p3, &t.tab6p5, &t.tab6p8}, {
+        {23.83, 19.62, 16.82, 14.02, 3.50},  // 2002-2003
+        {25.00, 20.59, 17.65, 14.71, 3.68},  // 2004-2005
+        {25.97, 21.39, 18.33, 15.28, 3.82},  // 2006-2007
+        {27.43, 22.59, 19.36, 16.13, 4.03},  // 2008-2009
+    });
 
     // Domestic staff: per full-time live-in collaborator, per hour of part-time work.
-    t.tab7p1.Set(0, 0, 14156.81);
-    t.tab7p1.Set(0, 1, 8.06);
+    Store(t.tab7p1, {
+        {14156.81, 8.06},  // 2002-2003
+        {14855.78, 8.46},  // 2004-2005
+        {15429.56, 8.78},  // 2006-2007
+        {16295.45, 9.28},  // 2008-2009
+    });
 
-    t.tab7p1.Set(1, 0, 14855.78);
-    t.tab7p1.Set(1, 1, 8.46);
-
-    t.tab7p1.Set(2, 0, 15429.56);
-    t.tab7p1.Set(2, 1, 8.78);
-
-    t.tab7p1.Set(3, 0, 16295.45);
-    t.tab7p1.Set(3, 1, 9.28);
-
-    // Horses, per racehorse and per riding horse: kept by the owner, then at livery.
-    t.tab8p1.Set(0, 0, 6307.49);
-    t.tab8p1.Set(0, 1, 4204.99);
-    t.tab8p2.Set(0, 0, 12614.98);
-    t.tab8p2.Set(0, 1, 7008.32);
-
-    t.tab8p1.Set(1, 0, 6618.91);
-    t.tab8p1.Set(1, 1, 4412.61);
-    t.tab8p2.Set(1, 0, 13237.82);
-    t.tab8p2.Set(1, 1, 7354.35);
-
-    t.tab8p1.Set(2, 0, 6874.56);
-    t.tab8p1.Set(2, 1, 4583.04);
-    t.tab8p2.Set(2, 0, 13749.12);
-    t.tab8p2.Set(2, 1, 7638.40);
-
-    t.tab8p1.Set(3, 0, 7260.35);
-    t.tab8p1.Set(3, 1, 4840.23);
-    t.tab8p2.Set(3, 0, 14520.70);
-    t.tab8p2.Set(3, 1, 8067.06);
+    // Horses, per racehorse and per riding horse, side by side: kept by the owner, then at
+    // livery.
+    StoreSideBySide({&t.tab8p1, &t.tab8p2}, {
+        {6307.49, 4204.99, 12614.98, 7008.32},  // 2002-2003
+        {6618.91, 4412.61, 13237.82, 7354.35},  // 2004-2005
+        {6874.56, 4583.04, 13749.12, 7638.40},  // 2006-2007
+        {7260.35, 4840.23, 14520.70, 8067.06},  // 2008-2009
+    });
 }
+// clang-format on

@@ -9,7 +9,7 @@
 namespace menutest {
 namespace {
 
-struct ItemSpec {
+struct ItemEntry {
     const char* name;
     const char* text;
     const char* shortcut;
@@ -17,20 +17,20 @@ struct ItemSpec {
 };
 
 template <class Kind = platform::MenuItem>
-std::unique_ptr<platform::MenuItem> MakeItem(const ItemSpec& spec) {
+std::unique_ptr<platform::MenuItem> MakeItem(const ItemEntry& entry) {
     auto item = std::make_unique<Kind>();
-    item->SetName(spec.name);
-    item->SetText(spec.text);
-    item->SetKeyboardShortcut(spec.shortcut);
-    item->SetAutoEnable(spec.auto_enable);
+    item->SetName(entry.name);
+    item->SetText(entry.text);
+    item->SetKeyboardShortcut(entry.shortcut);
+    item->SetAutoEnable(entry.auto_enable);
     return item;
 }
 
 std::unique_ptr<platform::MenuItem> MakeMenu(const char* name, const char* text,
-                                             std::initializer_list<ItemSpec> items) {
+                                             std::initializer_list<ItemEntry> items) {
     auto menu = MakeItem({name, text, "", true});
-    for (const ItemSpec& spec : items) {
-        menu->Append(MakeItem(spec));
+    for (const ItemEntry& entry : items) {
+        menu->Append(MakeItem(entry));
     }
     return menu;
 }
