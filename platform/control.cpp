@@ -70,7 +70,7 @@ void RectControl::ReplaceWidget(QWidget* replacement) {
         replacement->setGeometry(old->geometry());
         replacement->setEnabled(old->isEnabled());
         replacement->setToolTip(old->toolTip());
-        replacement->setFont(old->font());
+        replacement->setFont(own_font_);
         replacement->setVisible(!old->isHidden());
         replacement->stackUnder(old);
     }
@@ -151,16 +151,22 @@ bool RectControl::TakesTabFocus() const {
 }
 
 void RectControl::SetFontProperty(std::string_view key, const PropertyValue& value) {
-    QFont font = widget_->font();
+    QFont& font = own_font_;
     if (key == "TextFont") {
         const std::string& family = value.AsText();
         if (family != "System" && !family.empty()) {
             font.setFamily(QString::fromStdString(family));
+        } else {
+            font.setResolveMask(font.resolveMask() &
+                                ~(QFont::FamilyResolved | QFont::FamiliesResolved));
         }
     } else if (key == "TextSize") {
+        // Sizes are pixels, as the window's geometry is; 0 is the system size.
         const int size = static_cast<int>(value.AsInt());
         if (size > 0) {
-            font.setPointSize(size);
+            font.setPixelSize(size);
+        } else {
+            font.setResolveMask(font.resolveMask() & ~QFont::SizeResolved);
         }
     } else if (key == "Bold") {
         font.setBold(value.AsBool());

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <QFont>
 #include <QPointer>
 
 #include "platform/property.h"
@@ -120,6 +121,8 @@ class RectControl : public Control {
     void SetFontProperty(std::string_view key, const PropertyValue& value);
 
     QPointer<QWidget> widget_;
+    // Only the font keys the control's properties set; the rest comes from its container.
+    QFont own_font_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

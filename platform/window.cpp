@@ -15,6 +15,7 @@
 #include "platform/buttons.h"
 #include "platform/guard.h"
 #include "platform/menu.h"
+#include "platform/system_font.h"
 
 namespace platform {
 
@@ -104,7 +105,10 @@ void ReleaseLater(Window* window) {
 
 }  // namespace
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(this)) {}
+Window::Window() : widget_(std::make_unique<WindowWidget>(this)) {
+    // Controls inherit the system font unless their own properties name another.
+    widget_->setFont(SystemFont());
+}
 
 Window::~Window() {
     ForgetOpen(this);

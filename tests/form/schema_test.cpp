@@ -1,9 +1,9 @@
 // The main window's form against an independent table of its 204 controls: registry, kinds,
 // element classes, geometry, containers, focus indices, texts, choices, masks and help tags.
 
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QMainWindow>
 #include <QRect>
 #include <QTabWidget>
 
@@ -431,15 +431,14 @@ TEST_F(FormSchemaTest, OnlyTheListedControlsDifferFromTheirKindsLook) {
                                                        "StaticText39", "StaticText42"};
     const std::set<std::string> single_line_centred = {"StaticText12", "StaticText16",
                                                        "StaticText22"};
+    // Text sizes in pixels.
     const std::map<std::string, int> text_sizes = {
         {"TipoNI", 9}, {"UbicRP", 9}, {"UbicRS", 9}, {"StaticText39", 12}};
-    // A standard size unlike the sizes the form sets, so that a size left out shows.
-    const QFont standard_font = QApplication::font();
-    QFont unusual = standard_font;
-    unusual.setPointSize(15);
-    QApplication::setFont(unusual);
     Window1& window = OpenFreshMainWindow();
-    QApplication::setFont(standard_font);
+    // A window font unlike the sizes the form sets, so that a size left out shows.
+    QFont unusual = window.Widget()->font();
+    unusual.setPixelSize(15);
+    window.Widget()->setFont(unusual);
 
     for (const expected::Control& want : expected::Form()) {
         SCOPED_TRACE(want.Label());
@@ -454,7 +453,7 @@ TEST_F(FormSchemaTest, OnlyTheListedControlsDifferFromTheirKindsLook) {
         }
         if (want.kind != Kind::Separator && want.kind != Kind::Canvas) {
             auto size = text_sizes.find(name);
-            EXPECT_EQ(control.Widget()->font().pointSize(),
+            EXPECT_EQ(control.Widget()->font().pixelSize(),
                       size == text_sizes.end() ? 15 : size->second);
         }
         EXPECT_EQ(control.Enabled(), name != "AeroclubAM");
