@@ -34,25 +34,14 @@ std::vector<ControlRecord> CollectRecords() {
 const platform::PropertyList& Window1Settings() {
     static const platform::PropertyList settings = {{"Width", 799},
                                                     {"Height", 618},
-                                                    {"MinWidth", 64},
-                                                    {"MinHeight", 64},
-                                                    {"MaxWidth", 32000},
-                                                    {"MaxHeight", 32000},
                                                     {"Resizeable", false},
-                                                    {"LiveResize", true},
                                                     {"Frame", 0},
-                                                    {"Placement", 0},
                                                     {"Title", "Tributino"},
                                                     {"Visible", true},
                                                     {"CloseButton", true},
                                                     {"MinimizeButton", true},
                                                     {"MaximizeButton", false},
-                                                    {"MenuBarVisible", true},
-                                                    {"FullScreen", false},
-                                                    {"HasBackColor", false},
-                                                    {"BackColor", platform::Color{0xffffff}},
-                                                    {"Composite", false},
-                                                    {"MacProcID", 0}};
+                                                    {"MenuBarVisible", true}};
     return settings;
 }
 

@@ -15,8 +15,6 @@ const PropertyList kTextKeys = {{"TextFont", "System"},
                                 {"Italic", false},
                                 {"Underline", false}};
 
-const PropertyList kDataKeys = {{"DataSource", ""}, {"DataField", ""}};
-
 PropertyList Join(std::initializer_list<PropertyList> parts) {
     PropertyList joined;
     for (const PropertyList& part : parts) {
@@ -38,43 +36,35 @@ PropertyList KindKeys(ControlKind kind) {
                           {"TextAlign", 0},
                           {"Multiline", false},
                           {"TextColor", Color{0x000000}}},
-                         kTextKeys,
-                         kDataKeys});
+                         kTextKeys});
         case ControlKind::Separator:
             return {};
         case ControlKind::Canvas:
-            return {{"UseFocusRing", true},
-                    {"AcceptFocus", false},
-                    {"AcceptTabs", false},
-                    {"EraseBackground", true}};
+            return {{"AcceptFocus", false}};
         case ControlKind::PushButton:
             return Join({{{"Caption", ""}, {"Default", false}, {"Cancel", false}}, kTextKeys});
         case ControlKind::RadioButton:
             return Join({{{"Caption", ""}, {"Value", false}}, kTextKeys});
         case ControlKind::CheckBox:
-            return Join({{{"Caption", ""}, {"Value", false}}, kTextKeys, kDataKeys});
+            return Join({{{"Caption", ""}, {"Value", false}}, kTextKeys});
         case ControlKind::PopupMenu:
-            return Join({{{"InitialValue", ""}, {"ListIndex", 0}}, kTextKeys, kDataKeys});
+            return Join({{{"InitialValue", ""}, {"ListIndex", 0}}, kTextKeys});
         case ControlKind::EditField:
         case ControlKind::efPerc:
         case ControlKind::efMesi:
             return Join({{{"Multiline", false},
-                          {"Styled", false},
                           {"ReadOnly", false},
                           {"Border", true},
                           {"ScrollbarHorizontal", false},
                           {"ScrollbarVertical", true},
                           {"Password", false},
-                          {"UseFocusRing", true},
                           {"TextColor", Color{0x000000}},
                           {"BackColor", Color{0xffffff}},
-                          {"Format", ""},
                           {"Mask", ""},
                           {"LimitText", 0},
                           {"AcceptTabs", false},
                           {"Alignment", 0}},
                          kTextKeys,
-                         kDataKeys,
                          {{"Text", ""}}});
     }
     return {};
@@ -93,16 +83,11 @@ PropertyList PropertyListFor(const ControlRecord& record) {
                          {"Top", record.rect.top},
                          {"Width", record.rect.width},
                          {"Height", record.rect.height},
-                         {"LockLeft", false},
-                         {"LockTop", false},
-                         {"LockRight", false},
-                         {"LockBottom", false},
                          {"TabPanelIndex", record.page},
                          {"InitialParent", std::string(record.container)},
                          {"TabIndex", record.tab_index},
                          {"Visible", true},
                          {"Enabled", true},
-                         {"AutoDeactivate", true},
                          {"HelpTag", ""}};
     if (CarriesTabStop(record.kind)) {
         list.push_back({"TabStop", true});

@@ -10,7 +10,7 @@ namespace {
 using platform::PropertyList;
 
 // Report field, rewritten by each calculation run.
-const PropertyList kReportField = {{"Multiline", true}, {"Styled", true}, {"ReadOnly", true}};
+const PropertyList kReportField = {{"Multiline", true}, {"ReadOnly", true}};
 
 const PropertyList kRunButton = {{"Caption", "Esegui il calcolo"},
                                  {"Default", true},

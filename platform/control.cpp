@@ -208,10 +208,6 @@ void RectControl::SetProperty(std::string_view key, const PropertyValue& value) 
         if (widget_) {
             SetFontProperty(key, value);
         }
-    } else if (key == "LockLeft" || key == "LockTop" || key == "LockRight" || key == "LockBottom" ||
-               key == "AutoDeactivate" || key == "DataSource" || key == "DataField") {
-        // Locks only act on resizing, which these windows do not allow; no data binding.
-        (void)value;
     } else {
         Control::SetProperty(key, value);
     }

@@ -212,9 +212,6 @@ void EditField::SetProperty(std::string_view key, const PropertyValue& value) {
         if (multi_) {
             multi_->setTabChangesFocus(!value.AsBool());
         }
-    } else if (key == "Styled" || key == "UseFocusRing" || key == "Format") {
-        // Text is kept plain; the focus ring is the style's; no display format is used.
-        (void)value;
     } else {
         RectControl::SetProperty(key, value);
     }

@@ -135,9 +135,6 @@ void Canvas::SetProperty(std::string_view key, const PropertyValue& value) {
     if (key == "AcceptFocus") {
         accept_focus_ = value.AsBool();
         Widget()->setFocusPolicy(accept_focus_ ? Qt::StrongFocus : Qt::NoFocus);
-    } else if (key == "AcceptTabs" || key == "UseFocusRing" || key == "EraseBackground") {
-        // The canvas draws nothing but its picture; these change nothing it shows.
-        (void)value;
     } else {
         RectControl::SetProperty(key, value);
     }

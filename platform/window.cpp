@@ -352,13 +352,6 @@ void Window::SetProperty(std::string_view key, const PropertyValue& value) {
         if (QMenuBar* bar = widget_->menuBar()) {
             bar->setVisible(value.AsBool());
         }
-    } else if (key == "MinWidth" || key == "MinHeight" || key == "MaxWidth" || key == "MaxHeight" ||
-               key == "LiveResize" || key == "Placement" || key == "FullScreen" ||
-               key == "HasBackColor" || key == "BackColor" || key == "Composite" ||
-               key == "MacProcID") {
-        // The size is fixed by Width, Height and Resizeable; the platform places the window
-        // and paints its own background.
-        (void)value;
     } else {
         throw std::invalid_argument("unknown window property key: " + std::string(key));
     }

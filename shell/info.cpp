@@ -40,24 +40,14 @@ Kind& Make(Info& window, const char* name) {
 void Info::Layout() {
     platform::SetProperties(*this, {{"Width", 425},
                                     {"Height", 442},
-                                    {"MinWidth", 64},
-                                    {"MinHeight", 64},
-                                    {"MaxWidth", 32000},
-                                    {"MaxHeight", 32000},
                                     {"Title", "Info su Tributino"},
                                     {"Frame", 1},
                                     {"Resizeable", false},
-                                    {"LiveResize", false},
                                     {"CloseButton", true},
                                     {"MinimizeButton", true},
                                     {"MaximizeButton", false},
-                                    {"HasBackColor", false},
                                     {"Visible", true},
-                                    {"MenuBarVisible", true},
-                                    {"Placement", 0},
-                                    {"FullScreen", false},
-                                    {"Composite", false},
-                                    {"MacProcID", 0}});
+                                    {"MenuBarVisible", true}});
 }
 
 void Info::CreateControls() {
