@@ -27,7 +27,16 @@ QAbstractButton* ButtonControl::Button() const {
 void ButtonControl::WidgetCreated() {
     QAbstractButton* button = Button();
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [this] { Guarded([this] { Event_Action(); }); });
+                     [this] { Guarded([this] { Act(); }); });
+}
+
+void ButtonControl::Act() {
+    // A click moves the focus and so ends the edit it leaves; Return and presses from code
+    // do not, and the action must not read a value the field has yet to finish.
+    if (Window* window = GetWindow()) {
+        window->FinishEditing();
+    }
+    Event_Action();
 }
 
 std::string ButtonControl::Caption() const {

@@ -20,6 +20,8 @@ class ButtonControl : public RectControl {
 
   protected:
     QAbstractButton* Button() const;
+    // Ends the edits in progress of the window's fields, then raises Action.
+    void Act();
     // Connects the widget's click to Event_Action.
     void WidgetCreated() override;
 };
@@ -51,7 +53,7 @@ class RadioButton : public TwoStateButton {
 class PushButton : public ButtonControl {
   public:
     // Presses the button from code: raises Action as a click does, within the call.
-    void Push() { Event_Action(); }
+    void Push() { Act(); }
     bool Default() const { return default_; }
     bool Cancel() const { return cancel_; }
     void SetProperty(std::string_view key, const PropertyValue& value) override;

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "platform/guard.h"
+#include "platform/line_validator.h"
 #include "platform/mask_validator.h"
 #include "platform/printing.h"
 
@@ -54,6 +55,7 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, Color color) {
 
 QWidget* EditField::CreateWidget() {
     line_ = new QLineEdit;
+    ApplyValidator();
     ConnectTextChanges();
     return line_;
 }
@@ -62,11 +64,14 @@ void EditField::ConnectTextChanges() {
     // Changes made by code are raised by SetText itself; the signal carries the user's.
     auto user_change = [this] {
         if (!setting_text_) {
+            edit_in_progress_ = true;
             Guarded([this] { Event_TextChange(); });
         }
     };
     if (line_) {
         QObject::connect(line_, &QLineEdit::textChanged, line_, user_change);
+        QObject::connect(line_, &QLineEdit::editingFinished, line_,
+                         [this] { Guarded([this] { FinishEditing(); }); });
     } else {
         QObject::connect(multi_, &QTextEdit::textChanged, multi_, user_change);
     }
@@ -83,24 +88,44 @@ void EditField::SetText(const std::string& text) {
     if (text == Text()) {
         return;
     }
+    edit_in_progress_ = false;
     setting_text_ = true;
     if (multi_) {
         multi_->setPlainText(ToDocumentText(text));
     } else if (line_) {
+        // Text from code goes in as given; the validator holds what the user enters.
+        const QValidator* validator = line_->validator();
+        line_->setValidator(nullptr);
         line_->setText(QString::fromStdString(text));
+        line_->setValidator(validator);
     }
     setting_text_ = false;
     Event_TextChange();
 }
 
+void EditField::FinishEditing() {
+    if (!edit_in_progress_) {
+        return;
+    }
+    edit_in_progress_ = false;
+    Event_EditingFinished();
+}
+
 void EditField::SetMask(const std::string& mask) {
     mask_ = mask;
+    ApplyValidator();
+}
+
+void EditField::ApplyValidator() {
     if (!line_) {
         return;
     }
     delete line_->validator();
-    line_->setValidator(mask.empty() ? nullptr
-                                     : new MaskValidator(QString::fromStdString(mask), line_));
+    if (mask_.empty()) {
+        line_->setValidator(new LineValidator(line_));
+    } else {
+        line_->setValidator(new MaskValidator(QString::fromStdString(mask_), line_));
+    }
 }
 
 bool EditField::ReadOnly() const {
@@ -151,7 +176,7 @@ void EditField::SetMultiline(bool multiline) {
     }
     ReplaceWidget(multi_ ? static_cast<QWidget*>(multi_) : line_);
     SetReadOnly(read_only);
-    SetMask(mask_);
+    ApplyValidator();
     SetLimitText(limit_text_);
     ConnectTextChanges();
 }

@@ -14,13 +14,16 @@ class Graphics;
 class StyledTextPrinter;
 
 // A text field: single-line with an optional input mask and length limit, or multi-line
-// (the platform's texts break lines with a carriage return, which the field keeps).
+// (the platform's texts break lines with a carriage return, which the field keeps). What the
+// user enters into a single-line field stays on one line.
 class EditField : public RectControl {
   public:
     EditField() = default;
 
     std::string Text() const;
-    // Sets the text; raises TextChange only when the text really changes.
+    // Sets the text as given, past the mask and the one-line rule that hold the user's input;
+    // raises TextChange only when the text really changes. Text set from code ends the user's
+    // edit in progress.
     void SetText(const std::string& text);
     const std::string& Mask() const { return mask_; }
     // Each "9" of the mask is one optional digit; "." is the decimal separator, typed and
@@ -38,14 +41,25 @@ class EditField : public RectControl {
 
     void SetProperty(std::string_view key, const PropertyValue& value) override;
 
+    // True from the user's first change of the text (typed, pasted, cut) until the edit ends.
+    bool EditInProgress() const { return edit_in_progress_; }
+    // Ends the user's edit in progress, if any, and raises EditingFinished. The field does it
+    // itself when it loses the focus or takes Return or Enter; a button press does it for
+    // every field of its window.
+    void FinishEditing();
+
     // Raised after every change of the text, typed, pasted or set from code.
     virtual void Event_TextChange() { RaiseInstanceEvent("TextChange"); }
+    // Raised when the user's edit ends, with the text as the user left it.
+    virtual void Event_EditingFinished() {}
 
   protected:
     QWidget* CreateWidget() override;
 
   private:
     void SetMultiline(bool multiline);
+    // A mask's validator, or the one-line validator of a field without a mask.
+    void ApplyValidator();
     void ConnectTextChanges();
     void ApplyAlignment(int alignment);
 
@@ -54,6 +68,7 @@ class EditField : public RectControl {
     std::string mask_;
     int limit_text_ = 0;
     bool setting_text_ = false;
+    bool edit_in_progress_ = false;
 };
 
 }  // namespace platform

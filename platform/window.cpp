@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/buttons.h"
+#include "platform/edit_field.h"
 #include "platform/guard.h"
 #include "platform/menu.h"
 #include "platform/system_font.h"
@@ -203,6 +204,14 @@ Control* Window::ControlByName(std::string_view name) const {
 Control* Window::ControlByNameIndex(std::string_view name, int32_t index) const {
     auto it = registry_.find(std::make_pair(std::string(name), index));
     return it == registry_.end() ? nullptr : it->second;
+}
+
+void Window::FinishEditing() {
+    for (Control* control : registered_) {
+        if (auto* field = dynamic_cast<EditField*>(control)) {
+            field->FinishEditing();
+        }
+    }
 }
 
 void Window::PlaceControlsIn(QWidget* area) {

@@ -66,6 +66,9 @@ class Window : public PropertyTarget {
     }
     // Registered controls, in the order of registration.
     const std::vector<Control*>& Controls() const { return registered_; }
+    // Ends the user's edit in progress in every field of the window, so that a command acts
+    // on finished values even when a field still has the focus.
+    void FinishEditing();
 
     void SetMenuBar(MenuBar* bar);
     MenuBar* GetMenuBar() const { return menu_bar_; }

@@ -330,6 +330,16 @@ const std::vector<Control>& Form() {
     return kForm;
 }
 
+std::vector<Control> OfKind(Kind kind) {
+    std::vector<Control> found;
+    for (const Control& control : kForm) {
+        if (control.kind == kind) {
+            found.push_back(control);
+        }
+    }
+    return found;
+}
+
 const Control* Find(const std::string& name, int32_t index) {
     for (const Control& control : kForm) {
         if (name == control.name && index == control.index) {

@@ -51,6 +51,9 @@ struct Control {
 // The 204 controls in creation order (positions 1 to 204).
 const std::vector<Control>& Form();
 
+// The records of every control of the kind, in creation order.
+std::vector<Control> OfKind(Kind kind);
+
 // The record of a control, or null.
 const Control* Find(const std::string& name, int32_t index);
 

@@ -1,6 +1,7 @@
 // The share and months fields of the main window, single fields and array elements alike:
-// what they take when the window opens, and how they keep their value in range whether the
-// user types, pastes or code sets the text. Also the masks of the plain amount fields.
+// what they take when the window opens, and how they keep their value in range: text set by
+// code at once, text the user types or pastes when the edit ends. Also the masks of the plain
+// amount fields and the taxpayer field.
 
 #include <QLineEdit>
 #include <QTest>
@@ -41,11 +42,12 @@ const std::vector<Case> kShareCasesFromCode = {
     {"", "0,00"}, {"0,009", "0,00"}, {"abc", "0,00"}, {"1000", "100,00"}};
 const std::vector<Case> kMonthsCasesFromCode = {{"", "0"}, {"x", "0"}, {"120", "12"}};
 
-// Typed key by key after selecting the field's text: each key is a change of its own, so
-// typing "0,01" stops at "0,00" and is left out.
+// Typed key by key after selecting the field's text, then the edit ends: the rule reads only
+// the finished text, so the "0" that begins "0,01" stays.
 const std::vector<Case> kShareTyped = {
-    {"7", "7"},        {"99,99", "99,99"}, {"12.5", "12,5"}, {"100", "100,00"},
-    {"250", "100,00"}, {"0", "0,00"},      {"5a", "5"},      {"1234", "100,00"},
+    {"7", "7"},        {"99,99", "99,99"}, {"12.5", "12,5"},  {"100", "100,00"},
+    {"250", "100,00"}, {"0", "0,00"},      {"5a", "5"},       {"1234", "100,00"},
+    {"0,01", "0,01"},  {"0,5", "0,5"},     {"0,009", "0,00"},
 };
 const std::vector<Case> kMonthsTyped = {
     {"0", "0"},   {"00", "0"},  {"1", "1"},  {"12", "12"},
@@ -54,17 +56,6 @@ const std::vector<Case> kMonthsTyped = {
 
 class ShareMonthsFieldsTest : public MainWindowTest {
   protected:
-    // The 21 share fields and the 21 months fields of the form.
-    static std::vector<expected::Control> FieldsOf(Kind kind) {
-        std::vector<expected::Control> fields;
-        for (const expected::Control& control : expected::Form()) {
-            if (control.kind == kind) {
-                fields.push_back(control);
-            }
-        }
-        return fields;
-    }
-
     platform::EditField& FieldOf(const expected::Control& control) {
         return Field(control.name, control.index);
     }
@@ -73,19 +64,24 @@ class ShareMonthsFieldsTest : public MainWindowTest {
         return qobject_cast<QLineEdit*>(field.Widget());
     }
 
-    static void SelectAll(platform::EditField& field) {
-        field.Widget()->setFocus();
+    void SelectAll(platform::EditField& field) {
+        FocusOn(field);
         QTest::keyClick(field.Widget(), Qt::Key_A, Qt::ControlModifier);
     }
 
-    static void Overtype(platform::EditField& field, const std::string& text) {
+    void Overtype(platform::EditField& field, const std::string& text) {
         SelectAll(field);
         QTest::keyClicks(field.Widget(), QString::fromStdString(text));
     }
 
-    static void Overpaste(platform::EditField& field, const std::string& text) {
+    void Overpaste(platform::EditField& field, const std::string& text) {
         SelectAll(field);
         testsupport::PasteText(field.Widget(), text);
+    }
+
+    // Ends the edit as the user moves on: Tab takes the focus to the next field.
+    static void EndEdit(platform::EditField& field) {
+        QTest::keyClick(field.Widget(), Qt::Key_Tab);
     }
 
     // Runs every case on every field of the kind, starting each from a value in range, and
@@ -93,7 +89,7 @@ class ShareMonthsFieldsTest : public MainWindowTest {
     template <class Enter>
     void ExpectCases(Kind kind, const char* start, const std::vector<Case>& cases, Enter enter,
                      bool count_changes) {
-        for (const expected::Control& control : FieldsOf(kind)) {
+        for (const expected::Control& control : expected::OfKind(kind)) {
             platform::EditField& field = FieldOf(control);
             for (const Case& c : cases) {
                 SCOPED_TRACE(control.Label() + " given \"" + c.entered + "\"");
@@ -116,8 +112,8 @@ class ShareMonthsFieldsTest : public MainWindowTest {
 };
 
 TEST_F(ShareMonthsFieldsTest, OpeningGivesEveryFieldItsMaskDefaultAndHelpTag) {
-    const auto shares = FieldsOf(Kind::Perc);
-    const auto months = FieldsOf(Kind::Mesi);
+    const auto shares = expected::OfKind(Kind::Perc);
+    const auto months = expected::OfKind(Kind::Mesi);
     ASSERT_EQ(shares.size(), 21u);
     ASSERT_EQ(months.size(), 21u);
     for (const auto& control : shares) {
@@ -144,18 +140,26 @@ TEST_F(ShareMonthsFieldsTest, TextSetFromCodeIsClampedOnce) {
     }
 }
 
-TEST_F(ShareMonthsFieldsTest, PastedTextIsClampedOnce) {
-    ExpectCases(Kind::Perc, "42,00", kShareCases, &Overpaste, true);
-    ExpectCases(Kind::Mesi, "6", kMonthsCases, &Overpaste, true);
+TEST_F(ShareMonthsFieldsTest, PastedTextIsClampedOnceWhenTheEditEnds) {
+    auto paste = [this](platform::EditField& field, const std::string& text) {
+        Overpaste(field, text);
+        EndEdit(field);
+    };
+    ExpectCases(Kind::Perc, "42,00", kShareCases, paste, true);
+    ExpectCases(Kind::Mesi, "6", kMonthsCases, paste, true);
 }
 
-TEST_F(ShareMonthsFieldsTest, TypedTextIsClampedKeyByKey) {
-    ExpectCases(Kind::Perc, "42,00", kShareTyped, &Overtype, false);
-    ExpectCases(Kind::Mesi, "6", kMonthsTyped, &Overtype, false);
+TEST_F(ShareMonthsFieldsTest, TypedTextIsClampedWhenTheEditEnds) {
+    auto type = [this](platform::EditField& field, const std::string& text) {
+        Overtype(field, text);
+        EndEdit(field);
+    };
+    ExpectCases(Kind::Perc, "42,00", kShareTyped, type, false);
+    ExpectCases(Kind::Mesi, "6", kMonthsTyped, type, false);
 }
 
 TEST_F(ShareMonthsFieldsTest, SmallestShareCanBeTypedFromItsLastDigit) {
-    for (const expected::Control& control : FieldsOf(Kind::Perc)) {
+    for (const expected::Control& control : expected::OfKind(Kind::Perc)) {
         SCOPED_TRACE(control.Label());
         platform::EditField& field = FieldOf(control);
         Overtype(field, "1");
@@ -165,13 +169,15 @@ TEST_F(ShareMonthsFieldsTest, SmallestShareCanBeTypedFromItsLastDigit) {
     }
 }
 
-TEST_F(ShareMonthsFieldsTest, EmptiedFieldShowsZero) {
+TEST_F(ShareMonthsFieldsTest, EmptiedFieldStaysEmptyUntilTheEditEndsThenShowsZero) {
     for (Kind kind : {Kind::Perc, Kind::Mesi}) {
-        for (const expected::Control& control : FieldsOf(kind)) {
+        for (const expected::Control& control : expected::OfKind(kind)) {
             SCOPED_TRACE(control.Label());
             platform::EditField& field = FieldOf(control);
             SelectAll(field);
             QTest::keyClick(field.Widget(), Qt::Key_Backspace);
+            EXPECT_EQ(field.Text(), "");
+            EndEdit(field);
             EXPECT_EQ(field.Text(), kind == Kind::Perc ? "0,00" : "0");
         }
     }
@@ -183,7 +189,7 @@ TEST_F(ShareMonthsFieldsTest, PastedTextTheMaskRefusesLeavesTheFieldAsItWas) {
         {Kind::Mesi, {"123", "1a", "1,5", "-1"}},
     };
     for (const auto& [kind, texts] : refused) {
-        for (const expected::Control& control : FieldsOf(kind)) {
+        for (const expected::Control& control : expected::OfKind(kind)) {
             platform::EditField& field = FieldOf(control);
             const std::string before = field.Text();
             for (const std::string& text : texts) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QTest>
 
 #include "platform/application.h"
@@ -66,6 +67,15 @@ void MainWindowTest::Click(platform::ButtonControl& button) {
 void MainWindowTest::ShowPage(int page) {
     Main().Get<platform::TabPanel>("TabPanel1").SetValue(page);
     testsupport::Settle();
+}
+
+void MainWindowTest::FocusOn(platform::RectControl& control) {
+    const int page = control.TabPanelIndex() - 1;
+    if (page >= 0 && Main().Get<platform::TabPanel>("TabPanel1").Value() != page) {
+        ShowPage(page);
+    }
+    QApplication::setActiveWindow(Main().Widget());
+    control.Widget()->setFocus(Qt::MouseFocusReason);
 }
 
 std::string MainWindowTest::RunCalculation(const std::string& year) {

@@ -41,6 +41,8 @@ class MainWindowTest : public ::testing::Test {
     void Tick(platform::CheckBox& box);
     void Click(platform::ButtonControl& button);
     void ShowPage(int page);
+    // Gives the control the keyboard focus as a click into it does, showing its page first.
+    void FocusOn(platform::RectControl& control);
 
     // Chooses the tax year, presses "Esegui il calcolo" and gives the report text.
     std::string RunCalculation(const std::string& year = "2009");

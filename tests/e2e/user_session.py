@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""A user's session on a real X display.
+
+Starts the program, fills rows on the three input pages with real key presses and mouse
+clicks (xdotool), runs the calculation from the page "Risultato", copies the report with
+Ctrl+A / Ctrl+C, reads the clipboard (xclip) and compares it with the report worked out by
+hand, then quits with Ctrl+Q and expects exit status 0.
+
+Usage, with DISPLAY set (ctest runs it under xvfb-run):
+    user_session.py <program> <expected report>
+"""
+
+import difflib
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# No single wait may take longer than this many seconds.
+WAIT = 60
+
+# Milliseconds between two key presses sent by xdotool.
+KEY_DELAY = "25"
+
+# The form's content area, below the menu bar.
+CONTENT_HEIGHT = 618
+
+# Where the controls this session touches stand: left, top, width, height in the window's
+# content area, as the form lays them out.
+CONTROLS = {
+    # "Mezzi di trasporto"
+    "TipoAM 0": (50, 117, 149, 20),
+    "PotenzaAM 0": (236, 117, 155, 20),
+    "OreVoloAM 0": (413, 115, 80, 22),
+    "AeroclubAM 0": (539, 118, 24, 20),
+    "TipoAV 0": (51, 441, 268, 20),
+    "HPAV 0": (348, 441, 80, 22),
+    "ImmatrAV 0": (467, 441, 80, 22),
+    "PercAV 0": (564, 441, 80, 22),
+    # "Residenze"
+    "UbicRP 0": (32, 134, 184, 19),
+    "MqRP 0": (236, 131, 53, 22),
+    "MesiRP 0": (695, 131, 49, 22),
+    "UbicRS 0": (32, 284, 184, 19),
+    "MqRS 0": (236, 282, 53, 22),
+    # "Altre spese"
+    "ColfPT": (461, 125, 80, 22),
+    "Premio": (398, 400, 80, 22),
+    "IncrPatr": (398, 519, 80, 22),
+    "UnSesto": (553, 543, 75, 20),
+    # "Risultato"
+    "Contrib": (128, 54, 306, 22),
+    "AnnoImp": (577, 56, 80, 20),
+    "PushButton1": (411, 88, 154, 20),
+    "EditField1": (28, 121, 735, 445),
+}
+
+# Check boxes and radio buttons react to a click on their mark, at their left end.
+MARKED = {"AeroclubAM 0", "UnSesto"}
+
+
+class SessionError(Exception):
+    pass
+
+
+def run(*command, timeout=WAIT):
+    """Runs a command to its end and returns its output; a failure ends the session."""
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise SessionError(f"{command[0]} took longer than {timeout} s: {' '.join(command)}")
+    if done.returncode != 0:
+        raise SessionError(f"{' '.join(command)} failed: {done.stderr.strip()}")
+    return done.stdout
+
+
+def start(program, log):
+    """Starts the program on the X display, whatever platform plugin the caller's tests use."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    return subprocess.Popen([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
+
+
+def stop(process, log):
+    """Ends the program if it still runs and returns what it wrote."""
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+    log.seek(0)
+    return log.read()
+
+
+def main_window(process):
+    """The id of the program's window, once it shows."""
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            raise SessionError(f"the program ended with status {process.returncode} at start")
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid), "--name",
+             "^Tributino$"],
+            capture_output=True, text=True, timeout=WAIT,
+        )
+        if found.returncode == 0 and found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.1)
+    raise SessionError("the main window did not show")
+
+
+class Session:
+    """The program's main window, driven through the X server."""
+
+    def __init__(self, process):
+        self.process = process
+        self.window = main_window(process)
+        geometry = dict(
+            line.split("=", 1)
+            for line in run("xdotool", "getwindowgeometry", "--shell", self.window).split()
+        )
+        # Without a window manager the window has no frame: the menu bar takes the rest.
+        self.content_top = int(geometry["HEIGHT"]) - CONTENT_HEIGHT
+        if self.content_top < 0:
+            raise SessionError(f"the window is {geometry['HEIGHT']} pixels high")
+
+    def click(self, control):
+        left, top, width, height = CONTROLS[control]
+        x = left + 7 if control in MARKED else left + width // 2
+        y = self.content_top + top + height // 2
+        run("xdotool", "mousemove", "--window", self.window, "--sync", str(x), str(y),
+            "click", "1")
+
+    def keys(self, *keys):
+        run("xdotool", "key", "--delay", KEY_DELAY, *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", KEY_DELAY, text)
+
+    def fill(self, control, text):
+        self.click(control)
+        self.type(text)
+
+    def choose(self, control, *keys):
+        """Opens a pop-up menu with a click, moves along its list and takes the row."""
+        self.click(control)
+        self.keys(*keys, "Return")
+
+    def next_page(self):
+        self.keys("ctrl+Tab")
+
+    def clipboard(self):
+        """The clipboard's text, once the program offers one."""
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            done = subprocess.run(
+                ["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                capture_output=True, timeout=WAIT,
+            )
+            if done.returncode == 0 and done.stdout:
+                return done.stdout.decode("utf-8")
+            time.sleep(0.1)
+        raise SessionError("nothing came to the clipboard")
+
+    def quit(self):
+        """Ctrl+Q; returns the exit status."""
+        self.keys("ctrl+q")
+        try:
+            return self.process.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise SessionError("the program still runs after Ctrl+Q")
+
+
+def fill_transport(session):
+    # An aeroplane: the type brings its power classes and enables the flying-club box.
+    session.choose("TipoAM 0", "Down")
+    session.choose("PotenzaAM 0", "Down")
+    session.fill("OreVoloAM 0", "20")
+    session.click("AeroclubAM 0")
+    # A diesel car held half: the share is cleared and typed again.
+    session.choose("TipoAV 0", "Down", "Down")
+    session.fill("HPAV 0", "18")
+    session.fill("ImmatrAV 0", "2002")
+    session.click("PercAV 0")
+    session.keys("ctrl+a", "Delete")
+    session.type("50")
+
+
+def fill_residences(session):
+    # A main residence used for ten months: the months are erased and typed again.
+    session.choose("UbicRP 0", "Down", "Down")
+    session.fill("MqRP 0", "100")
+    session.click("MesiRP 0")
+    session.keys("End", "BackSpace", "BackSpace")
+    session.type("10")
+    # A secondary residence abroad, the last location of the list.
+    session.choose("UbicRS 0", "End")
+    session.fill("MqRS 0", "80")
+
+
+def fill_other_expenses(session):
+    session.fill("ColfPT", "500")
+    session.fill("Premio", "1500")
+    session.fill("IncrPatr", "60000")
+    session.click("UnSesto")
+
+
+def run_calculation(session):
+    session.fill("Contrib", "Rossi Maria")
+    session.choose("AnnoImp", "Home", "Down", "Down", "Down", "Down")
+    session.click("PushButton1")
+    session.click("EditField1")
+    session.keys("ctrl+a", "ctrl+c")
+
+
+def expected_report(path):
+    """The lines between "--- report" and "--- end", each ended by a line feed."""
+    with open(path, encoding="utf-8") as file:
+        lines = file.read().split("\n")
+    try:
+        body = lines[lines.index("--- report") + 1 : lines.index("--- end")]
+    except ValueError:
+        sys.exit(f"{path}: the report goes between '--- report' and '--- end'")
+    return "".join(line + "\n" for line in body)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    program, expected_path = sys.argv[1:]
+    expected = expected_report(expected_path)
+
+    failure = None
+    with tempfile.TemporaryFile(mode="w+") as log:
+        process = start(program, log)
+        try:
+            session = Session(process)
+            fill_transport(session)
+            session.next_page()
+            fill_residences(session)
+            session.next_page()
+            fill_other_expenses(session)
+            session.next_page()
+            run_calculation(session)
+            report = session.clipboard()
+            status = session.quit()
+        except SessionError as error:
+            failure = error
+        finally:
+            output = stop(process, log)
+    if failure:
+        sys.exit(f"FAIL: {failure}\nThe program wrote:\n{output}")
+
+    failures = []
+    if report != expected:
+        difference = difflib.unified_diff(
+            expected.splitlines(keepends=True), report.splitlines(keepends=True),
+            "expected report", "copied report",
+        )
+        failures.append("the copied report differs:\n" + "".join(difference))
+    if status != 0:
+        failures.append(f"exit status {status}, output:\n{output}")
+    if failures:
+        sys.exit("FAIL: " + "\n".join(failures))
+    print("the copied report matches; exit status 0")
+
+
+if __name__ == "__main__":
+    main()
