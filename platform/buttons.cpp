@@ -31,8 +31,9 @@ void ButtonControl::WidgetCreated() {
 }
 
 void ButtonControl::Act() {
-    // A click moves the focus and so ends the edit it leaves; Return and presses from code
-    // do not, and the action must not read a value the field has yet to finish.
+    // A click takes the focus and so ends the edit it leaves; a press from code, as a menu
+    // command makes, leaves the focus where it is, and the action must not read a value
+    // whose edit is unfinished.
     if (Window* window = GetWindow()) {
         window->FinishEditing();
     }

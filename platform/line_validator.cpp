@@ -18,8 +18,6 @@ bool IsLineBreak(QChar c) {
     }
 }
 
-}  // namespace
-
 QString OneLine(const QString& text) {
     QString line;
     line.reserve(text.size());
@@ -37,6 +35,8 @@ QString OneLine(const QString& text) {
     }
     return line;
 }
+
+}  // namespace
 
 QValidator::State LineValidator::validate(QString& input, int& position) const {
     const QString line = OneLine(input);

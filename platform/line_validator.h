@@ -4,11 +4,9 @@
 
 namespace platform {
 
-// The text as one line: each line break (CR LF, CR, LF and the other breaks of Unicode)
-// becomes a blank and every other control character goes.
-QString OneLine(const QString& text);
-
-// Keeps a single-line field without a mask on one line, whatever is pasted or dropped in.
+// Keeps a single-line field without a mask on one line, whatever is pasted or dropped in:
+// each line break (CR LF, CR, LF and the other breaks of Unicode) becomes a blank and every
+// other control character goes.
 class LineValidator : public QValidator {
   public:
     using QValidator::QValidator;

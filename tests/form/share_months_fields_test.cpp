@@ -291,4 +291,27 @@ TEST_F(ShareMonthsFieldsTest, TaxpayerFieldRefusesTheThirtyFirstCharacter) {
     EXPECT_EQ(taxpayer.Text(), "");
 }
 
+// Pasted line breaks become blanks and other control characters go, so the report's taxpayer
+// is one line. The limit cuts what is pasted: "...Roma 12", the break, "Pavia" make 30.
+TEST_F(ShareMonthsFieldsTest, TaxpayerFieldHoldsOneLineAndTheReportOneTaxpayerLine) {
+    const std::vector<Case> pasted = {
+        {"riga1\nriga2\nriga3", "riga1 riga2 riga3"},
+        {"Rossi\r\nMario\r\n", "Rossi Mario "},
+        {"\x01Rossi\x1b Mario\x7f", "Rossi Mario"},
+        {"Rossi Mario, via Roma 12\nPavia 27100", "Rossi Mario, via Roma 12 Pavia"},
+    };
+    auto& taxpayer = Field("Contrib");
+    for (const Case& c : pasted) {
+        SCOPED_TRACE(c.shown);
+        Overpaste(taxpayer, c.entered);
+        EXPECT_EQ(taxpayer.Text(), c.shown);
+        const std::string report = RunCalculation();
+        EXPECT_EQ(
+            report.rfind(
+                "Contribuente = " + std::string(c.shown) + "\r\rAnno di imposta = 2009\r\r", 0),
+            0u)
+            << report;
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // Check boxes, radio buttons and push buttons as the user and the code use them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -117,7 +119,7 @@ class PushButtonTest : public ::testing::Test {
   protected:
     void MakeButtons(const platform::PropertyList& default_list) {
         window_ = MakeWindow([&](TestWindow& w) {
-            w.Add<EditField>("Campo", At(10, 10));
+            w.Add<FinishRecordingField>("Campo", At(10, 10));
             w.Add<PushButton>("Esegui", At(10, 40) + default_list);
             w.Add<PushButton>("Altro", At(100, 40));
         });
@@ -127,7 +129,8 @@ class PushButtonTest : public ::testing::Test {
         }
     }
     PushButton& Button(const char* name) { return window_->Get<PushButton>(name); }
-    QWidget* FieldWidget() { return window_->Get<EditField>("Campo").Widget(); }
+    FinishRecordingField& Field() { return window_->Get<FinishRecordingField>("Campo"); }
+    QWidget* FieldWidget() { return Field().Widget(); }
 
     std::unique_ptr<TestWindow> window_;
     std::vector<std::string> pressed_;
@@ -169,6 +172,32 @@ TEST_F(PushButtonTest, DefaultButtonGivenUpIsNoLongerPressed) {
     Button("Esegui").SetProperty("Default", false);
     QTest::keyClick(FieldWidget(), Qt::Key_Return);
     EXPECT_TRUE(pressed_.empty());
+}
+
+// However the button is pressed, the field's edit has ended when Action runs, even when the
+// field keeps the focus (Return, Enter, a press from code as a menu command makes).
+TEST_F(PushButtonTest, APressEndsTheEditInProgressBeforeItsAction) {
+    MakeButtons({{"Default", true}});
+    std::vector<std::string> seen;
+    Button("Esegui").InstallInstanceEventHandler("Action", [&](Control&) {
+        seen.push_back(Field().EditInProgress() ? "in progress" : Field().Text());
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+        {"click", [&] { testsupport::Click(Button("Esegui").Widget()); }},
+        {"Return", [&] { QTest::keyClick(FieldWidget(), Qt::Key_Return); }},
+        {"Enter", [&] { QTest::keyClick(FieldWidget(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Push", [&] { Button("Esegui").Push(); }},
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        Field().SetText("");
+        Field().finished.clear();
+        seen.clear();
+        testsupport::TypeText(FieldWidget(), "45");
+        press();
+        EXPECT_EQ(Field().finished, Names{"45"});
+        EXPECT_EQ(seen, Names{"45"});
+    }
 }
 
 TEST(ButtonCaption, AmpersandShowsAsTypedAndReadsBack) {

@@ -1,7 +1,9 @@
 // Edit fields: TextChange only on a real change, carriage returns kept by multi-line fields,
-// the read-only result field, LimitText, and masks held for typed and pasted text.
+// the read-only result field, LimitText, masks held for typed and pasted text, single-line
+// fields kept on one line, and when the user's edit ends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,7 @@ const MaskCase kMaskCases[] = {
     {"PastedTooManyDecimalsRefused", "999.99", "", true, "1,234", ""},
     {"PastedGroupedThousandsRefused", "999.99", "", true, "1.000,00", ""},
     {"PastedNegativeRefused", "999.99", "", true, "-5", ""},
+    {"PastedLineBreakRefused", "9999", "", true, "12\n", ""},
 };
 
 class MaskTest : public EditFieldTest, public ::testing::WithParamInterface<MaskCase> {};
@@ -224,10 +227,186 @@ TEST_P(MaskTest, HoldsTheTextToTheMask) {
 INSTANTIATE_TEST_SUITE_P(Cases, MaskTest, ::testing::ValuesIn(kMaskCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OneLineCase {
+    const char* name;
+    const char* pasted;
+    const char* expected;
+};
+
+const OneLineCase kOneLineCases[] = {
+    {"LineFeeds", "riga1\nriga2\nriga3", "riga1 riga2 riga3"},
+    {"CarriageReturns", "riga1\rriga2", "riga1 riga2"},
+    {"CrLfIsOneBreak", "riga1\r\nriga2\r\n", "riga1 riga2 "},
+    {"LfCrIsTwoBreaks", "a\n\rb", "a  b"},
+    {"UnicodeBreaks", "a\u2028b\u2029c\u0085d", "a b c d"},
+    {"VerticalTabAndFormFeed", "a\vb\fc", "a b c"},
+    {"ControlCharactersDropped", "\x01Rossi\x1b Mario\x7f", "Rossi Mario"},
+    {"TabDropped", "Rossi\tMario", "RossiMario"},
+    {"C1ControlDropped", "a\u0090b", "ab"},
+    {"OnlyControls", "\x01\x02", ""},
+    {"OtherCharactersKept", "Ren\u00e8, Valle d\u2019Aosta", "Ren\u00e8, Valle d\u2019Aosta"},
+};
+
+class OneLineTest : public EditFieldTest, public ::testing::WithParamInterface<OneLineCase> {};
+
+// Pasted into an empty field without a mask; TextChange sees only the text on one line.
+TEST_P(OneLineTest, PastedTextStaysOnOneLine) {
+    const OneLineCase& c = GetParam();
+    EditField& field = MakeField({{"LimitText", 30}});
+    changes_.clear();
+    testsupport::PasteText(field.Widget(), c.pasted);
+    EXPECT_EQ(field.Text(), c.expected);
+    EXPECT_EQ(changes_, Texts{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneLineTest, ::testing::ValuesIn(kOneLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditFieldTest, PasteInTheMiddleLeavesTheCursorAfterThePastedText) {
+    EditField& field = MakeField({{"Text", "AB"}});
+    auto* line = qobject_cast<QLineEdit*>(field.Widget());
+    line->setFocus();
+    line->setCursorPosition(1);
+    testsupport::PasteText(line, "x\r\ny");
+    QTest::keyClicks(line, "z");
+    EXPECT_EQ(field.Text(), "Ax yzB");
+}
+
+TEST_F(EditFieldTest, PastedLineBreaksStillCountTowardsTheLimit) {
+    EditField& field = MakeField({{"LimitText", 10}});
+    testsupport::PasteText(field.Widget(), "12345\n67890abc");
+    EXPECT_EQ(field.Text(), "12345 6789");
+}
+
+TEST_F(EditFieldTest, MultilineFieldKeepsPastedLineBreaks) {
+    EditField& field = MakeField({{"Multiline", true}});
+    testsupport::PasteText(field.Widget(), "riga1\nriga2\x01");
+    EXPECT_EQ(field.Text(), "riga1\rriga2\x01");
+}
+
+// Code writes its own texts as they are: neither the mask nor the one-line rule applies.
+TEST_F(EditFieldTest, TextFromCodeGoesInAsGiven) {
+    EditField& plain = MakeField({});
+    plain.SetText("a\rb");
+    EXPECT_EQ(plain.Text(), "a\rb");
+    EditField& masked = MakeField({{"Mask", "999.99"}});
+    for (const char* text : {"abc", "1.5", "12345"}) {
+        masked.SetText(text);
+        EXPECT_EQ(masked.Text(), text);
+    }
+}
+
 TEST_F(EditFieldTest, RefusedKeyRaisesNoTextChange) {
     EditField& field = MakeField({{"Mask", "99"}});
     testsupport::TypeText(field.Widget(), "1x23");
     EXPECT_EQ(changes_, (Texts{"1", "12"}));
+}
+
+// A field whose finished edits are recorded, beside a second field that can take the focus.
+class EditingTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        window_ = MakeWindow([](TestWindow& w) {
+            w.Add<FinishRecordingField>("Campo", At(10, 10));
+            w.Add<EditField>("Altro", At(10, 40));
+        });
+    }
+    FinishRecordingField& Field() { return window_->Get<FinishRecordingField>("Campo"); }
+    QWidget* FieldWidget() { return Field().Widget(); }
+    QWidget* OtherWidget() { return window_->Get<EditField>("Altro").Widget(); }
+
+    std::unique_ptr<TestWindow> window_;
+};
+
+struct Ending {
+    const char* name;
+    std::function<void(EditingTest&)> end;
+};
+
+const std::vector<Ending> kEndings = {
+    {"Tab", [](EditingTest& t) { QTest::keyClick(t.FieldWidget(), Qt::Key_Tab); }},
+    {"Shift+Tab",
+     [](EditingTest& t) { QTest::keyClick(t.FieldWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+    {"Return", [](EditingTest& t) { QTest::keyClick(t.FieldWidget(), Qt::Key_Return); }},
+    {"Enter",
+     [](EditingTest& t) { QTest::keyClick(t.FieldWidget(), Qt::Key_Enter, Qt::KeypadModifier); }},
+    {"click in another field", [](EditingTest& t) { testsupport::Click(t.OtherWidget()); }},
+    {"focus given away by code", [](EditingTest& t) { t.OtherWidget()->setFocus(); }},
+    {"window finishes its edits", [](EditingTest& t) { t.window_->FinishEditing(); }},
+};
+
+TEST_F(EditingTest, EachWayOfEndingAnEditFinishesItOnce) {
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.name);
+        Field().SetText("");
+        Field().finished.clear();
+        testsupport::TypeText(FieldWidget(), "45");
+        EXPECT_TRUE(Field().EditInProgress());
+        EXPECT_TRUE(Field().finished.empty());
+        ending.end(*this);
+        EXPECT_FALSE(Field().EditInProgress());
+        EXPECT_EQ(Field().finished, Texts{"45"});
+        // Ended again without a change, nothing more.
+        FieldWidget()->setFocus();
+        ending.end(*this);
+        EXPECT_EQ(Field().finished, Texts{"45"});
+    }
+}
+
+struct UserChange {
+    const char* name;
+    std::function<void(QWidget*)> change;
+    const char* text;
+};
+
+TEST_F(EditingTest, EveryChangeByTheUserStartsAnEdit) {
+    const std::vector<UserChange> changes = {
+        {"typed", [](QWidget* w) { QTest::keyClicks(w, "7"); }, "127"},
+        {"pasted", [](QWidget* w) { testsupport::PasteText(w, "7"); }, "127"},
+        {"BackSpace", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); }, "1"},
+        {"cut",
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+         },
+         ""},
+    };
+    for (const UserChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        Field().SetText("12");
+        Field().finished.clear();
+        FieldWidget()->setFocus();
+        qobject_cast<QLineEdit*>(FieldWidget())->end(false);
+        change.change(FieldWidget());
+        EXPECT_TRUE(Field().EditInProgress());
+        QTest::keyClick(FieldWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Field().finished, Texts{change.text});
+    }
+}
+
+TEST_F(EditingTest, NoEditWithoutAChangeByTheUser) {
+    EditField& masked = window_->Get<EditField>("Altro");
+    masked.SetMask("99");
+    // Focus in and out; a key the mask refuses; text written by code.
+    FieldWidget()->setFocus();
+    QTest::keyClick(FieldWidget(), Qt::Key_Tab);
+    QTest::keyClicks(masked.Widget(), "x");
+    EXPECT_FALSE(masked.EditInProgress());
+    Field().SetText("99");
+    EXPECT_FALSE(Field().EditInProgress());
+    FieldWidget()->setFocus();
+    QTest::keyClick(FieldWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Field().finished.empty());
+}
+
+// Text set by code replaces what the user was typing: that edit is over, unfinished.
+TEST_F(EditingTest, TextFromCodeEndsTheEditWithoutFinishingIt) {
+    testsupport::TypeText(FieldWidget(), "4");
+    Field().SetText("7");
+    EXPECT_FALSE(Field().EditInProgress());
+    QTest::keyClick(FieldWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Field().finished.empty());
+    EXPECT_EQ(Field().Text(), "7");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include "platform/control.h"
+#include "platform/edit_field.h"
 #include "platform/property.h"
 #include "platform/window.h"
 
@@ -60,6 +61,13 @@ class TestWindow : public platform::Window {
 
   private:
     void RecordOpen(platform::Control& control);
+};
+
+// An edit field that records the text each finished edit left, in order.
+class FinishRecordingField : public platform::EditField {
+  public:
+    std::vector<std::string> finished;
+    void Event_EditingFinished() override { finished.push_back(Text()); }
 };
 
 // Makes a test window with the given controls and constructs it; a visible window is shown
