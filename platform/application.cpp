@@ -7,6 +7,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/menu.h"
+#include "platform/runtime_start.h"
 #include "platform/standard_commands.h"
 #include "platform/window.h"
 
@@ -72,7 +73,7 @@ int RunProcess(int& argc, char** argv, const std::function<void()>& startup,
                const std::function<void()>& release) {
     std::unique_ptr<QApplication> runtime;
     if (!QCoreApplication::instance()) {
-        runtime = std::make_unique<QApplication>(argc, argv);
+        runtime = StartRuntime(argc, argv);
     }
     // A run starts without a failure of an earlier one (tests run several in one process).
     Process().failed = false;

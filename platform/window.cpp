@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
 #include "platform/guard.h"
@@ -139,6 +140,13 @@ void Window::Open() {
     opened_ = true;
     open_ = true;
     BringToFront(this);
+    // Menus live in each window here, so a window without a menu bar of its own shows the
+    // application's: its commands work whichever window is in front.
+    if (!widget_->menuWidget()) {
+        if (Application* app = GetAppObject(); app && app->GetMenuBar()) {
+            ShowMenuBar(app->GetMenuBar());
+        }
+    }
     ApplyFocusOrder();
     for (Control* control : registered_) {
         control->Event_Open();
@@ -287,11 +295,16 @@ void Window::PressCancelButton() {
 
 void Window::SetMenuBar(MenuBar* bar) {
     menu_bar_ = bar;
+    ShowMenuBar(bar);
+}
+
+void Window::ShowMenuBar(MenuBar* bar) {
     auto* qt_bar = new QMenuBar;
     if (bar) {
         bar->RenderInto(qt_bar);
     }
     widget_->setMenuBar(qt_bar);
+    qt_bar->setVisible(menu_bar_visible_);
 }
 
 void Window::AddMenuHandler(std::string item_name, std::function<bool()> handler) {
@@ -358,8 +371,9 @@ void Window::SetProperty(std::string_view key, const PropertyValue& value) {
         frame_ = static_cast<int>(value.AsInt());
         ApplyButtons();
     } else if (key == "MenuBarVisible") {
-        if (QMenuBar* bar = widget_->menuBar()) {
-            bar->setVisible(value.AsBool());
+        menu_bar_visible_ = value.AsBool();
+        if (QWidget* bar = widget_->menuWidget()) {
+            bar->setVisible(menu_bar_visible_);
         }
     } else {
         throw std::invalid_argument("unknown window property key: " + std::string(key));

@@ -70,6 +70,7 @@ class Window : public PropertyTarget {
     // on finished values even when a field still has the focus.
     void FinishEditing();
 
+    // The window's own menu bar. A window without one shows the application's once it opens.
     void SetMenuBar(MenuBar* bar);
     MenuBar* GetMenuBar() const { return menu_bar_; }
     // Binds a menu handler (true = handled) to an item name, for while this window is in front.
@@ -109,6 +110,7 @@ class Window : public PropertyTarget {
     void OnCloseRequested();
     void ApplySizePolicy();
     void ApplyButtons();
+    void ShowMenuBar(MenuBar* bar);
 
     template <class T>
     static T& CastTo(Control* control) {
@@ -133,6 +135,7 @@ class Window : public PropertyTarget {
     bool visible_ = false;
     bool open_ = false;
     bool opened_ = false;  // the open events have run
+    bool menu_bar_visible_ = true;
     bool close_button_ = true;
     bool minimize_button_ = true;
     bool maximize_button_ = true;

@@ -135,6 +135,53 @@ TEST(MenuLifetimeTest, ClosedWindowLeavesTheModelWorking) {
     EXPECT_NE(ActionFor(*main, "Chiudi"), nullptr);
 }
 
+// A window that installs no menu bar of its own shows the application's when it opens, unless
+// its settings hide the menu bar.
+TEST(MenuOfTheApplicationTest, WindowWithoutItsOwnBarShowsTheApplications) {
+    struct Case {
+        const char* name;
+        bool app_has_bar;
+        bool menu_bar_visible;
+        bool shows_menus;
+    };
+    const Case cases[] = {
+        {"the application's bar", true, true, true},
+        {"menu bar hidden", true, false, false},
+        {"no bar anywhere", false, true, false},
+    };
+    auto bar = MakeMenuBar();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The application object goes after the window, also when a check stops the test.
+        struct AppObject {
+            ~AppObject() { platform::RegisterAppObject(nullptr); }
+        } app_object;
+        auto app = std::make_unique<platform::Application>();
+        app->SetMenuBar(row.app_has_bar ? bar.get() : nullptr);
+        platform::RegisterAppObject(std::move(app));
+        auto window = platformtest::MakeWindow(nullptr, {{"MenuBarVisible", row.menu_bar_visible}});
+        EXPECT_EQ(window->GetMenuBar(), nullptr);
+        QWidget* shown = window->Widget()->menuWidget();
+        EXPECT_EQ(shown && shown->isVisible(), row.shows_menus);
+        if (row.shows_menus) {
+            QMenu* file = MenuFor(*window, "Archivio");
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(ShownItems(file), QStringList({"Info su Tributino", "Esegui il calcolo",
+                                                     "Stampa il calcolo", "-", "Esci"}));
+            // Its commands reach the application's handlers.
+            bool handled = false;
+            platform::GetAppObject()->AddMenuHandler("ArchivioInfosu", [&handled] {
+                handled = true;
+                return true;
+            });
+            QAction* about = ActionFor(*window, "Info su Tributino");
+            ASSERT_NE(about, nullptr);
+            about->trigger();
+            EXPECT_TRUE(handled);
+        }
+    }
+}
+
 // Who carries out a command: the front window's handler, then the application's, then the
 // platform's own command (here Select All on the focused field). A handler that answers false
 // passes the command on.

@@ -57,8 +57,12 @@ TEST_F(AboutWindowTest, AboutCommandShowsTheAboutWindow) {
 
 TEST_F(AboutWindowTest, PictureFillsTheTopAndTheLinesAndOkLieCentredBelowIt) {
     Info& about = ChooseAbout();
-    // The window has no menu bar of its own: the content area is the whole window.
-    EXPECT_EQ(about.Widget()->size(), QSize(425, 442));
+    // The application's menus sit above the 425 x 442 content area.
+    QWidget* menus = about.Widget()->menuWidget();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->isVisible());
+    EXPECT_EQ(about.ContentArea()->mapTo(about.Widget(), QPoint(0, 0)), QPoint(0, menus->height()));
+    EXPECT_EQ(about.Widget()->size(), QSize(425, 442 + menus->height()));
 
     struct Placement {
         const char* name;
@@ -72,7 +76,7 @@ TEST_F(AboutWindowTest, PictureFillsTheTopAndTheLinesAndOkLieCentredBelowIt) {
     };
     for (const Placement& control : kControls) {
         QWidget* widget = about.Get<platform::RectControl>(control.name).Widget();
-        EXPECT_EQ(QRect(widget->mapTo(about.Widget(), QPoint(0, 0)), widget->size()),
+        EXPECT_EQ(QRect(widget->mapTo(about.ContentArea(), QPoint(0, 0)), widget->size()),
                   control.geometry)
             << control.name;
     }

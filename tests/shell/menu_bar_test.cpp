@@ -70,7 +70,17 @@ Kind KindOf(const platform::MenuItem& item) {
     return Kind::Item;
 }
 
-using MenuBarTest = MainWindowTest;
+class MenuBarTest : public MainWindowTest {
+  protected:
+    // An About window a test opened goes with the test, even when the test failed.
+    void TearDown() override {
+        if (Info* about = platform::GetImplicitWindow<Info>()) {
+            about->Close();
+            testsupport::Settle();
+        }
+        MainWindowTest::TearDown();
+    }
+};
 
 TEST_F(MenuBarTest, ApplicationAndMainWindowShareTheOneMenuBar) {
     MenuBar1& bar = global::MenuBar1();
@@ -103,8 +113,11 @@ TEST_F(MenuBarTest, MenusHoldTheirItemsInOrder) {
     }
 }
 
-TEST_F(MenuBarTest, MainWindowShowsTheMenusWithTheirShortcuts) {
-    QMenuBar* shown = Main().Widget()->menuBar();
+// Checks the menus drawn in the window's Qt menu bar against the tables.
+void ExpectMenusShown(const platform::Window& window) {
+    QWidget* shown = window.Widget()->menuWidget();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
     const QList<QAction*> menus = shown->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(kMenus.size()));
     for (size_t m = 0; m < kMenus.size(); ++m) {
@@ -127,6 +140,23 @@ TEST_F(MenuBarTest, MainWindowShowsTheMenusWithTheirShortcuts) {
             EXPECT_EQ(items[i]->shortcut(), QKeySequence(shortcut)) << row.name;
         }
     }
+}
+
+Info& OpenAboutWindow() {
+    platform::DispatchMenuCommand("ArchivioInfosu");
+    testsupport::Settle();
+    return platform::Deref(platform::GetImplicitWindow<Info>());
+}
+
+TEST_F(MenuBarTest, MainWindowShowsTheMenusWithTheirShortcuts) {
+    ExpectMenusShown(Main());
+}
+
+// The About window has no menu bar of its own; it shows the application's, the same menus.
+TEST_F(MenuBarTest, AboutWindowShowsTheSameMenus) {
+    Info& about = OpenAboutWindow();
+    EXPECT_EQ(about.GetMenuBar(), nullptr);
+    ExpectMenusShown(about);
 }
 
 struct ItemState {
@@ -163,24 +193,32 @@ TEST_F(MenuBarTest, CalculationItemsAreEnabledOnlyOnTheResultPage) {
 
 TEST_F(MenuBarTest, WhileTheAboutWindowIsInFrontOnlyTheApplicationItemsAreEnabled) {
     ShowPage(3);
-    platform::DispatchMenuCommand("ArchivioInfosu");
-    testsupport::Settle();
-    Info* about = platform::GetImplicitWindow<Info>();
-    ASSERT_NE(about, nullptr);
-    ASSERT_EQ(platform::FrontWindow(), about);
-
     platform::UpdateMenus();
-    ExpectEnabled(Main(), {{"Info su Tributino", true},
-                           {"Esegui il calcolo", false},
-                           {"Stampa il calcolo", false},
-                           {"Esci", true},
-                           {"Annulla", false}});
+    ExpectEnabled(Main(), {{"Esegui il calcolo", true}, {"Stampa il calcolo", true}});
+    Info& about = OpenAboutWindow();
+    ASSERT_EQ(platform::FrontWindow(), &about);
 
-    // The About command works with the About window in front, and keeps that window.
-    platform::DispatchMenuCommand("ArchivioInfosu");
-    EXPECT_EQ(platform::GetImplicitWindow<Info>(), about);
-    about->Close();
+    // The About window's own "Archivio" menu opens, which brings the items up to date.
+    QMenu* file = platform::Deref(MenuAction(about, "Archivio")).menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
     testsupport::Settle();
+    file->close();
+    for (const platform::Window* window :
+         {static_cast<platform::Window*>(&about), static_cast<platform::Window*>(&Main())}) {
+        SCOPED_TRACE(window->Title());
+        ExpectEnabled(*window, {{"Info su Tributino", true},
+                                {"Esegui il calcolo", false},
+                                {"Stampa il calcolo", false},
+                                {"Esci", true},
+                                {"Annulla", false}});
+    }
+
+    // "Info su Tributino" chosen in the About window keeps that window.
+    platform::Deref(MenuAction(about, "Info su Tributino")).trigger();
+    testsupport::Settle();
+    EXPECT_EQ(platform::GetImplicitWindow<Info>(), &about);
+    EXPECT_EQ(platform::FrontWindow(), &about);
 }
 
 QLineEdit* LineEdit(platform::EditField& field) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -114,6 +116,14 @@ void ExpectMenuBarReleased() {
         << "the menu bar of the run was not released";
 }
 
+// Chooses "Info su Tributino" in the main window's menu; the About window is then in front.
+Info& ChooseAbout(Window1& main) {
+    platform::Deref(MenuAction(main, "Info su Tributino")).trigger();
+    Info& about = platform::Deref(platform::GetImplicitWindow<Info>());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(about.Widget()));
+    return about;
+}
+
 struct QuitCase {
     const char* how;
     std::vector<std::string> arguments;
@@ -130,6 +140,19 @@ const QuitCase kQuitCases[] = {
     {"the item Esci",
      {},
      [](Window1& main) { platform::Deref(MenuAction(main, "Esci")).trigger(); }},
+    {"Ctrl+Q on the About window",
+     {},
+     [](Window1& main) {
+         Info& about = ChooseAbout(main);
+         ASSERT_EQ(platform::FrontWindow(), &about);
+         QTest::keyClick(about.Widget(), Qt::Key_Q, Qt::ControlModifier);
+     }},
+    {"the item Esci of the About window",
+     {},
+     [](Window1& main) {
+         Info& about = ChooseAbout(main);
+         platform::Deref(MenuAction(about, "Esci")).trigger();
+     }},
     // The program reads no command-line argument of its own.
     {"Esci, started with arguments",
      {"--anno", "2005", "dati.txt"},
@@ -292,19 +315,91 @@ TEST(StartupTest, MissingPicturesLeaveBlankCanvases) {
 }
 
 // The executable that the start command runs: it starts, opens its window and keeps running
-// until it is told to quit.
+// until it is told to quit. What Qt says on the way, a platform it had to pass over for
+// instance, still reaches standard error.
 TEST(StartupTest, ExecutableStartsAndKeepsRunning) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(environment);
-    program.start(TRIBUTINO_EXECUTABLE, {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    EXPECT_FALSE(program.waitForFinished(1500))
-        << "ended with status " << program.exitCode() << ": "
-        << program.readAllStandardError().toStdString();
-    program.kill();
-    program.waitForFinished(10000);
+    struct Case {
+        const char* platforms;
+        const char* said;  // part of standard error; empty = nothing expected
+    };
+    const Case cases[] = {
+        {"offscreen", ""},
+        {"nessuna;offscreen", "Could not find the Qt platform plugin \"nessuna\""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.platforms);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", row.platforms);
+        program.setProcessEnvironment(environment);
+        program.start(TRIBUTINO_EXECUTABLE, {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const bool ended = program.waitForFinished(1500);
+        program.kill();
+        program.waitForFinished(10000);
+        const std::string said = program.readAllStandardError().toStdString();
+        EXPECT_FALSE(ended) << "ended with status " << program.exitCode() << ": " << said;
+        EXPECT_THAT(said, HasSubstr(row.said));
+    }
+}
+
+// A display number that no X server on this machine answers: neither its socket nor its lock
+// file exists.
+std::string DisplayWithoutServer() {
+    for (int number = 91;; ++number) {
+        const std::string n = std::to_string(number);
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + n) &&
+            !std::filesystem::exists("/tmp/.X" + n + "-lock")) {
+            return ":" + n;
+        }
+    }
+}
+
+struct NoDisplayCase {
+    const char* what;
+    std::vector<std::pair<QString, std::string>> environment;
+    std::string expected_line;
+};
+
+// Started without a display, the program says so in one line and ends with status 1, whichever
+// platforms Qt chooses to try.
+TEST(StartupTest, WithoutADisplayTheExecutableSaysSoInOneLine) {
+    const std::string no_server = DisplayWithoutServer();
+    const NoDisplayCase cases[] = {
+        {"no DISPLAY",
+         {},
+         "Tributino richiede un display grafico e non ne ha trovato nessuno (piattaforma "
+         "provata: xcb con DISPLAY non impostata).\n"},
+        {"a DISPLAY without an X server",
+         {{"DISPLAY", no_server}},
+         "Tributino richiede un display grafico e non ne ha trovato nessuno (piattaforma "
+         "provata: xcb con DISPLAY=" +
+             no_server + ").\n"},
+        {"a Wayland session without a compositor",
+         {{"XDG_SESSION_TYPE", "wayland"}},
+         "Tributino richiede un display grafico e non ne ha trovato nessuno (piattaforme "
+         "provate: wayland con WAYLAND_DISPLAY non impostata, xcb con DISPLAY non "
+         "impostata).\n"},
+    };
+    for (const NoDisplayCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                 "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"}) {
+            environment.remove(name);
+        }
+        for (const auto& [name, value] : row.environment) {
+            environment.insert(name, QString::fromStdString(value));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(TRIBUTINO_EXECUTABLE, {});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), row.expected_line);
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    }
 }
 
 }  // namespace
