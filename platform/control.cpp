@@ -152,6 +152,7 @@ bool RectControl::TakesTabFocus() const {
 
 void RectControl::SetFontProperty(std::string_view key, const PropertyValue& value) {
     QFont& font = own_font_;
+    const QFont before = font;
     if (key == "TextFont") {
         const std::string& family = value.AsText();
         if (family != "System" && !family.empty()) {
@@ -175,7 +176,11 @@ void RectControl::SetFontProperty(std::string_view key, const PropertyValue& val
     } else if (key == "Underline") {
         font.setUnderline(value.AsBool());
     }
-    widget_->setFont(font);
+    // Most keys restate what the control already has; each real change goes down the
+    // widget's whole subtree, so only a change is passed on.
+    if (font != before || font.resolveMask() != before.resolveMask()) {
+        widget_->setFont(font);
+    }
 }
 
 void RectControl::SetProperty(std::string_view key, const PropertyValue& value) {

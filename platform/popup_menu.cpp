@@ -25,8 +25,6 @@ QVariant ToQVariant(const Variant& tag) {
 
 QWidget* PopupMenu::CreateWidget() {
     combo_ = new QComboBox;
-    combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo_->setMinimumContentsLength(1);
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,
                      [this] { Guarded([this] { Event_Change(); }); });
     return combo_;
