@@ -1,7 +1,7 @@
+#include "calc/asset_rows.h"
 #include "calc/engine_context.h"
 #include "calc/item_groups.h"
 #include "calc/item_row.h"
-#include "platform/application.h"
 #include "tables/window_tables.h"
 
 namespace calc {
@@ -39,16 +39,12 @@ HourlyRate RateOf(const EngineContext& context, const ItemRow& row, int type) {
 }  // namespace
 
 void CalculateAircraft(EngineContext& context) {
-    for (int i = 0; i < kAircraftRows; ++i) {
-        const ItemRow row(context, "AM", i);
-        const int type = row.Choice("Tipo");
-        if (type >= 1 && type <= 4) {
+    CalculateRows(context, "AM", kAircraftRows, [&](const ItemRow& row) {
+        return TypedRow(row, 4, [&](int type) {
             const HourlyRate rate = RateOf(context, row, type);
-            const double amount = rate.per_hour * row.Number("OreVolo");
-            context.WriteRow(row.ChoiceText("Tipo") + " = ", row.Spread(amount, rate.multiplier));
-        }
-        platform::Yield();
-    }
+            return row.Spread(rate.per_hour * row.Number("OreVolo"), rate.multiplier);
+        });
+    });
 }
 
 }  // namespace calc

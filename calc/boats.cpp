@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "calc/age_reduction.h"
+#include "calc/asset_rows.h"
 #include "calc/banded_amount.h"
 #include "calc/engine_context.h"
 #include "calc/item_arithmetic.h"
 #include "calc/item_groups.h"
 #include "calc/item_row.h"
-#include "platform/application.h"
 #include "tables/window_tables.h"
 
 namespace calc {
@@ -90,14 +90,9 @@ ItemAmounts BoatAmounts(const EngineContext& context, const ItemRow& row, int ty
 }  // namespace
 
 void CalculateBoats(EngineContext& context) {
-    for (int i = 0; i < kBoatRows; ++i) {
-        const ItemRow row(context, "NI", i);
-        const int type = row.Choice("Tipo");
-        if (type >= 1 && type <= 3) {
-            context.WriteRow(row.ChoiceText("Tipo") + " = ", BoatAmounts(context, row, type));
-        }
-        platform::Yield();
-    }
+    CalculateRows(context, "NI", kBoatRows, [&](const ItemRow& row) {
+        return TypedRow(row, 3, [&](int type) { return BoatAmounts(context, row, type); });
+    });
 }
 
 }  // namespace calc

@@ -1,10 +1,10 @@
 #include <optional>
 
+#include "calc/asset_rows.h"
 #include "calc/engine_context.h"
 #include "calc/item_groups.h"
 #include "calc/item_row.h"
 #include "calc/residence_results.h"
-#include "platform/application.h"
 #include "tables/window_tables.h"
 
 namespace calc {
@@ -45,12 +45,9 @@ std::optional<ItemAmounts> MainResidence(const EngineContext& context, const Ite
 }  // namespace
 
 void CalculateMainResidences(EngineContext& context) {
-    for (int i = 0; i < kMainResidenceRows; ++i) {
-        if (auto result = MainResidence(context, ItemRow(context, "RP", i))) {
-            context.WriteRow("Residenza principale = ", *result);
-        }
-        platform::Yield();
-    }
+    CalculateRows(context, "RP", kMainResidenceRows, [&](const ItemRow& row) {
+        return Labelled("Residenza principale = ", MainResidence(context, row));
+    });
 }
 
 }  // namespace calc

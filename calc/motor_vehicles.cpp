@@ -1,11 +1,11 @@
 #include <vector>
 
 #include "calc/age_reduction.h"
+#include "calc/asset_rows.h"
 #include "calc/banded_amount.h"
 #include "calc/engine_context.h"
 #include "calc/item_groups.h"
 #include "calc/item_row.h"
-#include "platform/application.h"
 #include "tables/window_tables.h"
 
 namespace calc {
@@ -82,15 +82,10 @@ void CalculateMotorVehicles(EngineContext& context) {
         {t.tab4p2, kMotorcycleBands, true},  // 4 motorcycles over 250 cc
         {t.tab5p1, kCaravanBands, false},    // 5 caravans
     };
-    for (int i = 0; i < kVehicleRows; ++i) {
-        const ItemRow row(context, "AV", i);
-        const int type = row.Choice("Tipo");
-        if (type >= 1 && type <= 5) {
-            const ItemAmounts amounts = VehicleAmounts(context, row, types[type - 1]);
-            context.WriteRow(row.ChoiceText("Tipo") + " = ", amounts);
-        }
-        platform::Yield();
-    }
+    CalculateRows(context, "AV", kVehicleRows, [&](const ItemRow& row) {
+        return TypedRow(row, std::size(types),
+                        [&](int type) { return VehicleAmounts(context, row, types[type - 1]); });
+    });
 }
 
 }  // namespace calc

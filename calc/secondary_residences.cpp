@@ -1,10 +1,10 @@
 #include <optional>
 
+#include "calc/asset_rows.h"
 #include "calc/engine_context.h"
 #include "calc/item_groups.h"
 #include "calc/item_row.h"
 #include "calc/residence_results.h"
-#include "platform/application.h"
 #include "platform/convert.h"
 #include "tables/window_tables.h"
 
@@ -61,12 +61,9 @@ std::optional<ItemAmounts> SecondaryResidence(const EngineContext& context, cons
 }  // namespace
 
 void CalculateSecondaryResidences(EngineContext& context) {
-    for (int i = 0; i < kSecondaryResidenceRows; ++i) {
-        if (auto result = SecondaryResidence(context, ItemRow(context, "RS", i))) {
-            context.WriteRow("Residenza secondaria = ", *result);
-        }
-        platform::Yield();
-    }
+    CalculateRows(context, "RS", kSecondaryResidenceRows, [&](const ItemRow& row) {
+        return Labelled("Residenza secondaria = ", SecondaryResidence(context, row));
+    });
 }
 
 }  // namespace calc
