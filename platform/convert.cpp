@@ -41,11 +41,14 @@ bool IsHuge(std::string_view number) {
         if (exponent.front() == '+' || negative) {
             exponent.remove_prefix(1);
         }
+        // Any exponent beyond this puts the number far outside the range of double; holding it
+        // there keeps the sum below from overflowing.
+        constexpr long kFar = std::numeric_limits<int>::max();
         long value = 0;
-        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), value).ec !=
-            std::errc{}) {
-            value = std::numeric_limits<int>::max();  // far beyond any double either way
-        }
+        const bool read =
+            std::from_chars(exponent.data(), exponent.data() + exponent.size(), value).ec ==
+            std::errc{};
+        value = read ? std::min(value, kFar) : kFar;
         magnitude += negative ? -value : value;
     }
     return magnitude > 0;

@@ -61,6 +61,8 @@ const ValCase kValCases[] = {
     {"ExponentOutweighsFractionZeros", "0.01e311", kInf},
     {"OverlongExponentIsInfinity", "1e99999999999999999999", kInf},
     {"OverlongNegativeExponentIsZero", "1e-99999999999999999999", 0},
+    {"ExponentAtLargestLongIsInfinity", "10e9223372036854775807", kInf},
+    {"NegativeExponentAtLargestLongIsZero", "0.001e-9223372036854775807", 0},
 };
 
 struct CDblCase {

@@ -7,6 +7,10 @@
 #include <exception>
 #include <iostream>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 void ExitAfterChecks(const std::function<void()>& checks) {
     ::testing::TestPartResultArray results;
     bool escaped = false;
@@ -34,6 +38,11 @@ void ExitAfterChecks(const std::function<void()>& checks) {
     }
     std::cerr.flush();
     std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // _Exit skips the leak check that runs at exit, so it runs here: memory that nothing
+    // refers to any more after the checks has leaked.
+    __lsan_do_leak_check();
+#endif
     // The copy ends here: nothing of the test program runs after the checks.
     std::_Exit(failures == 0 && !escaped ? 0 : 1);
 }
