@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QCoreApplication>
@@ -121,6 +122,8 @@ TEST(PicturesTest, ReadsFromResourcesBesideTheExecutablesFolder) {
         "Resources";
     ASSERT_TRUE(std::filesystem::exists(resources / "tributino.jpg")) << resources;
     const auto checks = [resources] {
+        // Back to the default: the shell tests set a folder of test pictures for the run.
+        platform::SetApplicationBundleResourcesForTesting(std::nullopt);
         for (const PictureCase& picture : kPictures) {
             const QImage expected(QString::fromStdString((resources / picture.file_name).string()));
             std::shared_ptr<platform::Picture> loaded = picture.accessor();
