@@ -14,6 +14,9 @@ namespace {
 // indicator and caption: the program's check boxes have no caption of their own.
 template <class Base>
 class WholeAreaButton : public Base {
+  public:
+    using Base::Base;
+
   protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
@@ -80,12 +83,12 @@ void TwoStateButton::SetProperty(std::string_view key, const PropertyValue& valu
     }
 }
 
-QWidget* CheckBox::CreateWidget() {
-    return new WholeAreaButton<QCheckBox>;
+QWidget* CheckBox::CreateWidget(QWidget* parent) {
+    return new WholeAreaButton<QCheckBox>(parent);
 }
 
-QWidget* RadioButton::CreateWidget() {
-    return new WholeAreaButton<QRadioButton>;
+QWidget* RadioButton::CreateWidget(QWidget* parent) {
+    return new WholeAreaButton<QRadioButton>(parent);
 }
 
 void RadioButton::SetValue(bool value) {
@@ -99,8 +102,8 @@ void RadioButton::SetValue(bool value) {
     Button()->setAutoExclusive(true);
 }
 
-QWidget* PushButton::CreateWidget() {
-    auto* button = new QPushButton;
+QWidget* PushButton::CreateWidget(QWidget* parent) {
+    auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
     return button;
 }

@@ -37,7 +37,7 @@ class TwoStateButton : public ButtonControl {
 // A check box without caption of its own in this program; the user cannot tick a disabled box.
 class CheckBox : public TwoStateButton {
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 };
 
 // A radio button; the radio buttons that share one container form one exclusive group.
@@ -46,7 +46,7 @@ class RadioButton : public TwoStateButton {
     void SetValue(bool value) override;
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 };
 
 // A push button; the window's default button answers the Return key.
@@ -59,7 +59,7 @@ class PushButton : public ButtonControl {
     void SetProperty(std::string_view key, const PropertyValue& value) override;
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     bool default_ = false;

@@ -47,10 +47,8 @@ RectControl::~RectControl() {
 }
 
 void RectControl::Constructor() {
-    QWidget* widget = CreateWidget();
-    if (Window* window = GetWindow()) {
-        widget->setParent(window->ContentArea());
-    }
+    Window* window = GetWindow();
+    QWidget* widget = CreateWidget(window ? window->ContentArea() : nullptr);
     widget_ = widget;
     widget->setGeometry(left_, top_, width_, height_);
     if (widget->parentWidget()) {
@@ -71,6 +69,8 @@ void RectControl::ReplaceWidget(QWidget* replacement) {
         replacement->setEnabled(old->isEnabled());
         replacement->setToolTip(old->toolTip());
         replacement->setFont(own_font_);
+        replacement->setPalette(old->palette());
+        passed_font_ = own_font_;
         replacement->setVisible(!old->isHidden());
         replacement->stackUnder(old);
     }
@@ -152,7 +152,6 @@ bool RectControl::TakesTabFocus() const {
 
 void RectControl::SetFontProperty(std::string_view key, const PropertyValue& value) {
     QFont& font = own_font_;
-    const QFont before = font;
     if (key == "TextFont") {
         const std::string& family = value.AsText();
         if (family != "System" && !family.empty()) {
@@ -176,10 +175,53 @@ void RectControl::SetFontProperty(std::string_view key, const PropertyValue& val
     } else if (key == "Underline") {
         font.setUnderline(value.AsBool());
     }
-    // Most keys restate what the control already has; each real change goes down the
-    // widget's whole subtree, so only a change is passed on.
-    if (font != before || font.resolveMask() != before.resolveMask()) {
-        widget_->setFont(font);
+    // A list names family, size and style one key at a time: its font is passed on once, at
+    // the list's end.
+    if (open_property_lists_ == 0) {
+        PassOnFont();
+    }
+}
+
+void RectControl::PassOnFont() {
+    // Most lists restate what the control already has, and each real change goes down the
+    // widget's whole subtree and raises a font change on every widget of it.
+    if (!widget_ ||
+        (own_font_ == passed_font_ && own_font_.resolveMask() == passed_font_.resolveMask())) {
+        return;
+    }
+    widget_->setFont(own_font_);
+    passed_font_ = own_font_;
+}
+
+void RectControl::SetColor(QPalette::ColorRole role, Color color) {
+    colors_to_pass_.emplace_back(role, QColor::fromRgb(color.rgb));
+    if (open_property_lists_ == 0) {
+        PassOnColors();
+    }
+}
+
+void RectControl::PassOnColors() {
+    if (!widget_ || colors_to_pass_.empty()) {
+        return;
+    }
+    QPalette palette = widget_->palette();
+    for (const auto& [role, color] : colors_to_pass_) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, role, color);
+        }
+    }
+    colors_to_pass_.clear();
+    widget_->setPalette(palette);
+}
+
+void RectControl::BeginPropertyList() {
+    ++open_property_lists_;
+}
+
+void RectControl::EndPropertyList() {
+    if (--open_property_lists_ == 0) {
+        PassOnFont();
+        PassOnColors();
     }
 }
 

@@ -7,8 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "platform/property.h"
 
@@ -98,6 +102,8 @@ class RectControl : public Control {
     const std::string& InitialParent() const { return initial_parent_; }
 
     void SetProperty(std::string_view key, const PropertyValue& value) override;
+    void BeginPropertyList() override;
+    void EndPropertyList() override;
 
     // A container gives the widget that holds its children on a page (1-based where it has
     // pages); other controls give null.
@@ -107,22 +113,32 @@ class RectControl : public Control {
     virtual bool TakesTabFocus() const;
 
   protected:
-    // Makes the kind's widget, without a parent.
-    virtual QWidget* CreateWidget() = 0;
+    // Makes the kind's widget in parent (null outside a window). A widget made in its parent
+    // takes the parent's font while it is built, before its own class can react to a change.
+    virtual QWidget* CreateWidget(QWidget* parent) = 0;
     // Runs once the widget is the control's (connections that need Widget()).
     virtual void WidgetCreated() {}
     // Puts another widget in place of the current one (same parent, geometry and state).
     void ReplaceWidget(QWidget* replacement);
+    // Colours one role of the widget's palette, active and inactive: a disabled control keeps
+    // the style's dimmed colours. Within a property list the palette changes once, at its end.
+    void SetColor(QPalette::ColorRole role, Color color);
 
   private:
     friend class Window;
     // Moves the widget into its container at its window-coordinate geometry.
     void Place();
     void SetFontProperty(std::string_view key, const PropertyValue& value);
+    // Gives the widget the control's own font, if that changed since it was last given.
+    void PassOnFont();
+    void PassOnColors();
 
     QPointer<QWidget> widget_;
     // Only the font keys the control's properties set; the rest comes from its container.
     QFont own_font_;
+    QFont passed_font_;
+    std::vector<std::pair<QPalette::ColorRole, QColor>> colors_to_pass_;
+    int open_property_lists_ = 0;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

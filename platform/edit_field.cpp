@@ -42,19 +42,10 @@ Qt::Alignment AlignmentOf(int code) {
     }
 }
 
-// A disabled field keeps the style's dimmed colours.
-void SetColor(QWidget* widget, QPalette::ColorRole role, Color color) {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, role, QColor::fromRgb(color.rgb));
-    }
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
-QWidget* EditField::CreateWidget() {
-    line_ = new QLineEdit;
+QWidget* EditField::CreateWidget(QWidget* parent) {
+    line_ = new QLineEdit(parent);
     ApplyValidator();
     ConnectTextChanges();
     return line_;
@@ -149,8 +140,10 @@ void EditField::SetReadOnly(bool read_only) {
 
 void EditField::SetLimitText(int limit) {
     limit_text_ = limit;
-    if (line_) {
-        line_->setMaxLength(limit > 0 ? limit : 32767);
+    // QLineEdit sets its whole text again at every call.
+    const int max_length = limit > 0 ? limit : 32767;
+    if (line_ && line_->maxLength() != max_length) {
+        line_->setMaxLength(max_length);
     }
 }
 
@@ -230,9 +223,9 @@ void EditField::SetProperty(std::string_view key, const PropertyValue& value) {
     } else if (key == "Alignment") {
         ApplyAlignment(static_cast<int>(value.AsInt()));
     } else if (key == "TextColor") {
-        SetColor(Widget(), QPalette::Text, value.AsColor());
+        SetColor(QPalette::Text, value.AsColor());
     } else if (key == "BackColor") {
-        SetColor(Widget(), QPalette::Base, value.AsColor());
+        SetColor(QPalette::Base, value.AsColor());
     } else if (key == "AcceptTabs") {
         if (multi_) {
             multi_->setTabChangesFocus(!value.AsBool());

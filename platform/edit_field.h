@@ -54,7 +54,7 @@ class EditField : public RectControl {
     virtual void Event_EditingFinished() {}
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     void SetMultiline(bool multiline);

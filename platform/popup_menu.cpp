@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include "platform/guard.h"
@@ -13,6 +14,34 @@ namespace {
 
 constexpr int kTagRole = Qt::UserRole + 1;
 
+// A combo box that makes its list of choices when it first opens. QComboBox makes the list at
+// the first change of font, which a form's property list makes, to pass the font on; the list
+// follows the box's font by itself, and making it costs more than the box.
+class ChoiceBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    // Long choices show whole in a list wider than the closed box, whatever the style.
+    void showPopup() override {
+        QAbstractItemView* list = view();
+        list_made_ = true;
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 24);
+        QComboBox::showPopup();
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !list_made_) {
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+  private:
+    bool list_made_ = false;
+};
+
 QVariant ToQVariant(const Variant& tag) {
     if (tag.IsNil()) {
         return {};
@@ -23,8 +52,8 @@ QVariant ToQVariant(const Variant& tag) {
 
 }  // namespace
 
-QWidget* PopupMenu::CreateWidget() {
-    combo_ = new QComboBox;
+QWidget* PopupMenu::CreateWidget(QWidget* parent) {
+    combo_ = new ChoiceBox(parent);
     QObject::connect(combo_, &QComboBox::currentIndexChanged, combo_,
                      [this] { Guarded([this] { Event_Change(); }); });
     return combo_;
@@ -76,7 +105,6 @@ void PopupMenu::AddRow(const std::string& text) {
         // Qt selects the first row of an empty list by itself; a new row selects nothing.
         combo_->setCurrentIndex(selected);
     });
-    FitPopupWidth();
 }
 
 void PopupMenu::DeleteAllRows() {
@@ -96,12 +124,6 @@ void PopupMenu::SetRowTag(int row, const Variant& tag) {
     if (combo_ && row >= 0 && row < combo_->count()) {
         combo_->setItemData(row, ToQVariant(tag), kTagRole);
     }
-}
-
-void PopupMenu::FitPopupWidth() {
-    // Long choices show whole in a list wider than the closed pop-up.
-    QAbstractItemView* view = combo_->view();
-    view->setMinimumWidth(view->sizeHintForColumn(0) + 24);
 }
 
 void PopupMenu::SetProperty(std::string_view key, const PropertyValue& value) {

@@ -34,14 +34,13 @@ class PopupMenu : public RectControl {
     virtual void Event_Change() { RaiseInstanceEvent("Change"); }
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     // Runs a change made from code without the widget's own signal, then raises Change if
     // the selection moved.
     template <class F>
     void ChangeFromCode(F&& change);
-    void FitPopupWidth();
 
     QComboBox* combo_ = nullptr;
 };

@@ -39,6 +39,14 @@ Color PropertyValue::AsColor() const {
 }
 
 void SetProperties(PropertyTarget& target, const PropertyList& list) {
+    // The list ends even when a key throws.
+    struct ListScope {
+        PropertyTarget& target;
+        explicit ListScope(PropertyTarget& t) : target(t) { target.BeginPropertyList(); }
+        ~ListScope() { target.EndPropertyList(); }
+        ListScope(const ListScope&) = delete;
+        ListScope& operator=(const ListScope&) = delete;
+    } scope(target);
     for (const Property& property : list) {
         target.SetProperty(property.key, property.value);
     }

@@ -52,6 +52,11 @@ class PropertyTarget {
     virtual ~PropertyTarget() = default;
     // Applies one key; an unknown key throws std::invalid_argument.
     virtual void SetProperty(std::string_view key, const PropertyValue& value) = 0;
+
+    // SetProperties applies a list between these two, so that what several keys change together
+    // (a control's font) can be passed on once, at the list's end.
+    virtual void BeginPropertyList() {}
+    virtual void EndPropertyList() {}
 };
 
 // Applies every key of the list to the target, in list order.

@@ -13,6 +13,8 @@ namespace {
 // Paints a picture at its top-left corner, at the picture's own size.
 class PictureArea : public QWidget {
   public:
+    using QWidget::QWidget;
+
     void SetPicture(const std::shared_ptr<Picture>& picture) {
         picture_ = picture;
         update();
@@ -33,8 +35,8 @@ class PictureArea : public QWidget {
 
 }  // namespace
 
-QWidget* StaticText::CreateWidget() {
-    auto* label = new QLabel;
+QWidget* StaticText::CreateWidget(QWidget* parent) {
+    auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -74,18 +76,14 @@ void StaticText::SetProperty(std::string_view key, const PropertyValue& value) {
     } else if (key == "Multiline") {
         Label()->setWordWrap(value.AsBool());
     } else if (key == "TextColor") {
-        QPalette palette = Label()->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::WindowText, QColor::fromRgb(value.AsColor().rgb));
-        }
-        Label()->setPalette(palette);
+        SetColor(QPalette::WindowText, value.AsColor());
     } else {
         RectControl::SetProperty(key, value);
     }
 }
 
-QWidget* GroupBox::CreateWidget() {
-    return new QGroupBox;
+QWidget* GroupBox::CreateWidget(QWidget* parent) {
+    return new QGroupBox(parent);
 }
 
 std::string GroupBox::Caption() const {
@@ -111,15 +109,15 @@ QWidget* GroupBox::ChildArea(int page) const {
     return Widget();
 }
 
-QWidget* Separator::CreateWidget() {
-    auto* line = new QFrame;
+QWidget* Separator::CreateWidget(QWidget* parent) {
+    auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 
-QWidget* Canvas::CreateWidget() {
-    auto* area = new PictureArea;
+QWidget* Canvas::CreateWidget(QWidget* parent) {
+    auto* area = new PictureArea(parent);
     area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
@@ -140,8 +138,8 @@ void Canvas::SetProperty(std::string_view key, const PropertyValue& value) {
     }
 }
 
-QWidget* ImageWell::CreateWidget() {
-    return new PictureArea;
+QWidget* ImageWell::CreateWidget(QWidget* parent) {
+    return new PictureArea(parent);
 }
 
 void ImageWell::SetImage(std::shared_ptr<Picture> picture) {

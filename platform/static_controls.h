@@ -19,7 +19,7 @@ class StaticText : public RectControl {
     void SetProperty(std::string_view key, const PropertyValue& value) override;
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     QLabel* Label() const;
@@ -34,13 +34,13 @@ class GroupBox : public RectControl {
     QWidget* ChildArea(int page) const override;
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 };
 
 // A horizontal divider line.
 class Separator : public RectControl {
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 };
 
 // A drawing area that paints a background picture; without a picture it shows none.
@@ -52,7 +52,7 @@ class Canvas : public RectControl {
     bool TakesTabFocus() const override { return accept_focus_; }
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     std::shared_ptr<Picture> backdrop_;
@@ -66,7 +66,7 @@ class ImageWell : public RectControl {
     void SetImage(std::shared_ptr<Picture> picture);
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     std::shared_ptr<Picture> image_;

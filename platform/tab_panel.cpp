@@ -28,8 +28,8 @@ class PageWatcher : public QObject {
 
 }  // namespace
 
-QWidget* TabPanel::CreateWidget() {
-    return new QTabWidget;
+QWidget* TabPanel::CreateWidget(QWidget* parent) {
+    return new QTabWidget(parent);
 }
 
 QTabWidget* TabPanel::Tabs() const {

@@ -20,7 +20,7 @@ class TabPanel : public RectControl {
     QWidget* ChildArea(int page) const override;
 
   protected:
-    QWidget* CreateWidget() override;
+    QWidget* CreateWidget(QWidget* parent) override;
 
   private:
     void SetTabDefinition(const std::string& definition);

@@ -124,5 +124,50 @@ TEST_F(ApplicationFontOf15Points, TextFontNamesTheFamilyAndSystemAndZeroGoBackTo
     }
 }
 
+// Style keys a control names hold against its container's; the others follow it.
+TEST(ControlFont, NamedStyleKeysHoldAgainstTheContainer) {
+    struct Case {
+        const char* what;
+        PropertyList keys;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"nothing named", {}, true, true},
+        {"not bold", {{"Bold", false}}, false, true},
+        {"not bold, not italic, not underlined",
+         {{"Bold", false}, {"Italic", false}, {"Underline", false}},
+         false,
+         false},
+        {"bold, then not bold", {{"Bold", true}, {"Bold", false}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = MakeWindow([&](TestWindow& w) {
+            w.Add<platform::GroupBox>(
+                "Group", At(0, 0, 300, 200) + PropertyList{{"Bold", true}, {"Italic", true}});
+            w.Add<platform::StaticText>("Control", At(10, 30, 150, 40) + In("Group") + c.keys);
+        });
+        const QFont font = window->Get<platform::RectControl>("Control").Widget()->font();
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+    }
+}
+
+// A list passes its font on once, at its end; a key set from code takes effect at once.
+TEST(ControlFont, KeysFromCodeTakeEffectAtOnce) {
+    auto window = MakeWindow([](TestWindow& w) {
+        w.Add<platform::EditField>("Control", At(10, 10, 150, 22) + PropertyList{{"Bold", false}});
+    });
+    auto& field = window->Get<platform::EditField>("Control");
+    field.SetProperty("TextSize", 9);
+    EXPECT_EQ(field.Widget()->font().pixelSize(), 9);
+    field.SetProperty("Bold", true);
+    EXPECT_TRUE(field.Widget()->font().bold());
+    field.SetProperty("TextSize", 0);
+    EXPECT_EQ(field.Widget()->font().pixelSize(), 12);
+    EXPECT_TRUE(field.Widget()->font().bold());
+}
+
 }  // namespace
 }  // namespace platformtest

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
 
@@ -144,6 +145,27 @@ TEST_F(PopupMenuTest, InitialValueGivesOneRowPerLine) {
 
     popup_->SetProperty("InitialValue", "");
     EXPECT_EQ(popup_->ListCount(), 0);
+}
+
+// The list opens in the box's font, as a form's list sets it, and shows the longest row whole;
+// a later change of font reaches the list too.
+TEST_F(PopupMenuTest, ListOpensInTheBoxFontAndShowsTheLongestRowWhole) {
+    const QString longest = "Ultraleggeri e deltaplani a motore";
+    platform::SetProperties(
+        *popup_,
+        {{"InitialValue", "Nessuno\r" + longest.toStdString() + "\rAlianti"}, {"TextSize", 9}});
+    Combo()->showPopup();
+    QAbstractItemView* list = Combo()->view();
+    EXPECT_EQ(list->font().pixelSize(), 9);
+    EXPECT_GT(list->viewport()->width(), list->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GT(list->viewport()->width(), Combo()->width());
+    Combo()->hidePopup();
+
+    popup_->SetProperty("TextSize", 20);
+    EXPECT_EQ(list->font().pixelSize(), 20);
+    Combo()->showPopup();
+    EXPECT_GT(list->viewport()->width(), list->fontMetrics().horizontalAdvance(longest));
+    Combo()->hidePopup();
 }
 
 // A Change handler may rebuild the rows of its own pop-up; each change of the selection it
