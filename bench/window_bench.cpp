@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -8,21 +9,40 @@
 #include "bare_window.h"
 #include "form/window1.h"
 #include "main_window_driver.h"
+#include "plain_qt_form.h"
 #include "settle.h"
 
 namespace {
 
-// The baseline: a bare Qt window with as many plain widgets, made, shown and destroyed.
-void BM_BareQtWindow(benchmark::State& state) {
+// Times windows made by `make` directly in Qt, shown and destroyed.
+template <class Make>
+void TimeQtWindows(benchmark::State& state, Make make) {
     for (auto _ : state) {
-        auto window = bench::MakeBareWindow();
+        std::unique_ptr<QMainWindow> window = make();
         window->show();
         bench::Settle();
         window.reset();
         bench::Settle();
     }
 }
+
+// The baseline: a bare Qt window with as many plain widgets.
+void BM_BareQtWindow(benchmark::State& state) {
+    TimeQtWindows(state, [] { return bench::MakeBareWindow(); });
+}
 BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond);
+
+// The main window's form made directly in Qt: what Qt alone spends on these widgets.
+void BM_PlainQtForm(benchmark::State& state) {
+    TimeQtWindows(state, [] { return bench::MakePlainQtForm(); });
+}
+BENCHMARK(BM_PlainQtForm)->Unit(benchmark::kMillisecond);
+
+// Only its tab panel and group boxes: what the style's frames cost.
+void BM_PlainQtFormFrames(benchmark::State& state) {
+    TimeQtWindows(state, [] { return bench::MakePlainQtForm(true); });
+}
+BENCHMARK(BM_PlainQtFormFrames)->Unit(benchmark::kMillisecond);
 
 // The main window as start-up opens it: construction of its controls, their open events and
 // the window's (the coefficient tables), shown; then closed and released.
