@@ -3,18 +3,6 @@
 #include "form/field_text.h"
 #include "platform/convert.h"
 
-void efMesi::Event_TextChange() {
-    // Held to the range key by key, a field emptied to be retyped would snap to "0" and
-    // "12" typed after it would give "01".
-    if (!EditInProgress()) {
-        KeepInRange();
-    }
-}
-
-void efMesi::Event_EditingFinished() {
-    KeepInRange();
-}
-
 void efMesi::KeepInRange() {
     if (platform::Val(Text()) < 1.0) {
         ReplaceFieldText(*this, "0");

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/edit_field.h"
+#include "form/range_field.h"
 
-// A months field: the months of use from "0" to "12" (default "12"), kept in range by
-// rewriting its own text: at once when code sets it, when the edit ends when the user types.
-class efMesi : public platform::EditField {
+// A months field: the months of use from "0" to "12" (default "12").
+class efMesi : public RangeField {
   public:
-    void Event_TextChange() override;
-    void Event_EditingFinished() override;
     void Event_Open() override;
 
-  private:
-    void KeepInRange();
+  protected:
+    void KeepInRange() override;
 };

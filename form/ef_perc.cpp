@@ -3,17 +3,6 @@
 #include "form/field_text.h"
 #include "platform/convert.h"
 
-void efPerc::Event_TextChange() {
-    // Held to the range key by key, a "0" typed on the way to "0,5" would become "0,00".
-    if (!EditInProgress()) {
-        KeepInRange();
-    }
-}
-
-void efPerc::Event_EditingFinished() {
-    KeepInRange();
-}
-
 void efPerc::KeepInRange() {
     if (platform::CDbl(Text()) < 0.01) {
         ReplaceFieldText(*this, "0,00");
