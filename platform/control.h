@@ -6,13 +6,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QPointer>
-#include <utility>
-#include <vector>
 
 #include "platform/property.h"
 
