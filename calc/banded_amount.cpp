@@ -1,7 +1,5 @@
 #include "calc/banded_amount.h"
 
-#include <algorithm>
-
 #include "calc/engine_context.h"
 
 namespace calc {
@@ -19,9 +17,7 @@ std::optional<BandedAmount> AmountForSize(const EngineContext& context, const Ta
         }
         double amount = band.base == Band::kNoColumn ? 0 : column(band.base);
         if (band.rate != Band::kNoColumn) {
-            const double above =
-                band.from_is_floor ? std::max(0.0, size - band.from) : size - band.from;
-            amount = amount + column(band.rate) * above;
+            amount = amount + column(band.rate) * (size - band.from);
         }
         if (band.power_rate != Band::kNoColumn) {
             amount = amount + column(band.power_rate) * extras.excess_power;

@@ -25,8 +25,6 @@ struct Band {
     int rate = kNoColumn;
     int power_rate = kNoColumn;
     int crew_rate = kNoColumn;
-    // A size below `from` adds nothing instead of taking the amount below the base.
-    bool from_is_floor = false;
 };
 
 // The other quantities a boat's band can price besides its size.

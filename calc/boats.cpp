@@ -1,3 +1,4 @@
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -28,15 +29,11 @@ const std::vector<Band> kSailingBands = {
     {.upper = kOpen, .multiplier = 8, .base = 7, .from = 1800, .rate = 8, .crew_rate = 9},
 };
 
-// Motor boats by length in cm, with the excess power; the crew counts only above 1400 cm.
+// Motor boats by length in cm, with the excess power: up to 600 cm the amount of 600 cm; the
+// crew counts only above 1400 cm.
 const std::vector<Band> kMotorBands = {
-    {.upper = 900,
-     .multiplier = 5,
-     .base = 0,
-     .from = 600,
-     .rate = 1,
-     .power_rate = 2,
-     .from_is_floor = true},
+    {.upper = 600, .multiplier = 5, .base = 0, .power_rate = 2},
+    {.upper = 900, .multiplier = 5, .base = 0, .from = 600, .rate = 1, .power_rate = 2},
     {.upper = 1200, .multiplier = 5, .base = 3, .from = 900, .rate = 4, .power_rate = 5},
     {.upper = 1400, .multiplier = 6, .base = 6, .from = 1200, .rate = 7, .power_rate = 8},
     {.upper = kOpen,
@@ -54,34 +51,28 @@ const std::vector<Band> kShipBands = {
     {.upper = kOpen, .multiplier = 4, .base = 0, .from = 50, .rate = 1, .crew_rate = 2},
 };
 
-ItemAmounts BoatAmounts(const EngineContext& context, const ItemRow& row, int type) {
-    const WindowTables& t = context.Tables();
+// A type of boat: its table, its bands and whether its excess power counts.
+struct BoatType {
+    const TabellaCoeff& table;
+    const std::vector<Band>& bands;
+    bool powered;
+};
+
+ItemAmounts BoatAmounts(const EngineContext& context, const ItemRow& row, const BoatType& type) {
     const double size = row.Number("Lungh");
-    BandExtras extras{.excess_power = 0, .crew = row.Number("Pers")};
-    std::optional<BandedAmount> band;
-    switch (type) {
-        case 1:
-            band = AmountForSize(context, t.tab2p1, kSailingBands, size, extras);
-            break;
-        case 2:
-            extras.excess_power = calcHP(row.Number("HP"), size);
-            band = AmountForSize(context, t.tab2p2, kMotorBands, size, extras);
-            break;
-        default:
-            band = AmountForSize(context, t.tab2p3, kShipBands, size, extras);
-            break;
-    }
+    const BandExtras extras{.excess_power = type.powered ? calcHP(row.Number("HP"), size) : 0,
+                            .crew = row.Number("Pers")};
+    const std::optional<BandedAmount> band =
+        AmountForSize(context, type.table, type.bands, size, extras);
+    const double fee = row.Number("Canone");
     ItemAmounts amounts;
     if (band) {
-        amounts.spesa_base = row.SpreadBase(band->amount);
         // A charter fee is the base expense itself: neither share nor months apply to it.
-        if (const double fee = row.Number("Canone"); fee > 0) {
-            amounts.spesa_base = fee;
-        }
+        amounts.spesa_base = fee > 0 ? fee : row.SpreadBase(band->amount);
         amounts.reddito_riga = amounts.spesa_base * band->multiplier;
     }
     // A chartered boat keeps its amounts whatever its age.
-    if (row.Number("Canone") == 0) {
+    if (fee == 0) {
         ApplyAgeReduction(context, row.Number("Immatr"), kPercentPerYear, amounts);
     }
     return amounts;
@@ -90,8 +81,15 @@ ItemAmounts BoatAmounts(const EngineContext& context, const ItemRow& row, int ty
 }  // namespace
 
 void CalculateBoats(EngineContext& context) {
+    const WindowTables& t = context.Tables();
+    const BoatType types[] = {
+        {t.tab2p1, kSailingBands, false},  // 1 sailing boats
+        {t.tab2p2, kMotorBands, true},     // 2 motor boats
+        {t.tab2p3, kShipBands, false},     // 3 ships
+    };
     CalculateRows(context, "NI", kBoatRows, [&](const ItemRow& row) {
-        return TypedRow(row, 3, [&](int type) { return BoatAmounts(context, row, type); });
+        return TypedRow(row, std::size(types),
+                        [&](int type) { return BoatAmounts(context, row, types[type - 1]); });
     });
 }
 

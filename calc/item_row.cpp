@@ -38,8 +38,13 @@ double ItemRow::SpreadBase(double amount) const {
 }
 
 ItemAmounts ItemRow::Spread(double amount, double multiplier) const {
+    return SpreadAmounts(amount, Text("Perc"), Text("Mesi"), multiplier);
+}
+
+ItemAmounts SpreadAmounts(double amount, const std::string& share, const std::string& months,
+                          double multiplier) {
     ItemAmounts amounts;
-    amounts.spesa_base = SpreadBase(amount);
+    amounts.spesa_base = fnProp(amount, share, months);
     amounts.reddito_riga = amounts.spesa_base * multiplier;
     return amounts;
 }

@@ -12,6 +12,11 @@ struct ItemAmounts {
     double reddito_riga = 0;
 };
 
+// An amount spread by a share and a months text into the base expense, with the income that
+// base gives at the multiplier.
+ItemAmounts SpreadAmounts(double amount, const std::string& share, const std::string& months,
+                          double multiplier);
+
 // One asset row of a group: the elements with one index of the arrays whose names end in the
 // group's suffix ("TipoAV", "HPAV", "PercAV" for the suffix "AV"). Every read finds the control
 // afresh, as the form stands at that moment.
@@ -22,8 +27,7 @@ class ItemRow {
     // The selected row of a pop-up, and its text.
     int Choice(const char* field) const;
     std::string ChoiceText(const char* field) const;
-    // An edit field's text, and the number it starts with (0 when none).
-    std::string Text(const char* field) const;
+    // The number an edit field's text starts with (0 when none).
     double Number(const char* field) const;
     bool Ticked(const char* field) const;
 
@@ -34,6 +38,7 @@ class ItemRow {
 
   private:
     std::string Name(const char* field) const { return field + suffix_; }
+    std::string Text(const char* field) const;
 
     const EngineContext& context_;
     std::string suffix_;

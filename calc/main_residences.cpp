@@ -13,21 +13,6 @@ namespace {
 constexpr int kMainResidenceRows = 2;
 constexpr int kRentMultiplier = 3;
 
-// The coefficient per square metre of a location's region group; "Nessuno" has none.
-std::optional<double> RegionCoefficient(const EngineContext& context, int location) {
-    const WindowTables& t = context.Tables();
-    switch (location) {
-        case 1:
-            return context.Coefficient(t.tab6p1, 0);
-        case 2:
-            return context.Coefficient(t.tab6p2, 0);
-        case 3:
-            return context.Coefficient(t.tab6p3, 0);
-        default:
-            return std::nullopt;
-    }
-}
-
 // The row's result, or nothing when the row counts no residence.
 std::optional<ItemAmounts> MainResidence(const EngineContext& context, const ItemRow& row) {
     const int multiplier = AreaMultiplier(row.Number("Mq"), 4);
@@ -35,11 +20,12 @@ std::optional<ItemAmounts> MainResidence(const EngineContext& context, const Ite
     if (row.Ticked("Nuda")) {
         return row.Spread(row.Number("Mutuo"), multiplier);
     }
-    const auto coefficient = RegionCoefficient(context, row.Choice("Ubic"));
-    if (!coefficient) {
+    // The coefficient per square metre of the location's region group.
+    const TabellaCoeff* region = RegionTable(context.Tables(), row.Choice("Ubic"));
+    if (!region) {
         return std::nullopt;
     }
-    return LocatedResidence(row, *coefficient, multiplier, kRentMultiplier);
+    return LocatedResidence(row, context.Coefficient(*region, 0), multiplier, kRentMultiplier);
 }
 
 }  // namespace

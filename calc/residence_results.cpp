@@ -1,8 +1,22 @@
 #include "calc/residence_results.h"
 
 #include "calc/item_row.h"
+#include "tables/window_tables.h"
 
 namespace calc {
+
+const TabellaCoeff* RegionTable(const WindowTables& tables, int location) {
+    switch (location) {
+        case 1:
+            return &tables.tab6p1;
+        case 2:
+            return &tables.tab6p2;
+        case 3:
+            return &tables.tab6p3;
+        default:
+            return nullptr;
+    }
+}
 
 int AreaMultiplier(double area, int small_area) {
     constexpr double kLargeArea = 120;

@@ -1,9 +1,15 @@
 #pragma once
 
+class TabellaCoeff;
+struct WindowTables;
+
 namespace calc {
 
 class ItemRow;
 struct ItemAmounts;
+
+// The table of a location's region group (1 to 3); "Nessuno" and the others have none.
+const TabellaCoeff* RegionTable(const WindowTables& tables, int location);
 
 // The multiplier of a residence by its floor area: `small_area` up to 120 m², one more above.
 int AreaMultiplier(double area, int small_area);

@@ -18,22 +18,14 @@ constexpr int kRentMultiplier = 4;
 // The coefficient per square metre of a location: half the region group's value, to three
 // decimals through its text, or the value for abroad whole; "Nessuno" has none.
 std::optional<double> LocationCoefficient(const EngineContext& context, int location) {
-    const WindowTables& t = context.Tables();
-    const auto halved = [&](const TabellaCoeff& table) {
-        return platform::CDbl(platform::Format(context.Coefficient(table, 0) / 2, "#.000"));
-    };
-    switch (location) {
-        case 1:
-            return halved(t.tab6p1);
-        case 2:
-            return halved(t.tab6p2);
-        case 3:
-            return halved(t.tab6p3);
-        case 4:  // "Estero"
-            return context.Coefficient(t.tab6p5, 0);
-        default:
-            return std::nullopt;
+    constexpr int kAbroad = 4;  // "Estero"
+    if (location == kAbroad) {
+        return context.Coefficient(context.Tables().tab6p5, 0);
     }
+    if (const TabellaCoeff* region = RegionTable(context.Tables(), location)) {
+        return platform::CDbl(platform::Format(context.Coefficient(*region, 0) / 2, "#.000"));
+    }
+    return std::nullopt;
 }
 
 // The row's result by the first case that applies, or nothing when the row counts no residence.

@@ -1,5 +1,4 @@
 #include "calc/engine_context.h"
-#include "calc/item_arithmetic.h"
 #include "calc/item_groups.h"
 #include "calc/item_row.h"
 #include "platform/convert.h"
@@ -52,11 +51,9 @@ void CalculateSingleExpenses(EngineContext& context) {
         }
         const double amount =
             context.Coefficient(context.Tables().*expense.table, expense.column) * quantity;
-        ItemAmounts amounts;
-        amounts.spesa_base =
-            fnProp(amount, FieldText(context, expense.share), FieldText(context, expense.months));
-        amounts.reddito_riga = amounts.spesa_base * expense.multiplier;
-        context.WriteRow(expense.label, amounts);
+        context.WriteRow(expense.label,
+                         SpreadAmounts(amount, FieldText(context, expense.share),
+                                       FieldText(context, expense.months), expense.multiplier));
     }
     // Insurance premiums count as entered: no table, share or months.
     const double premium = platform::Val(FieldText(context, "Premio"));
