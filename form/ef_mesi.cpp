@@ -1,13 +1,13 @@
 #include "form/ef_mesi.h"
 
-#include "form/field_text.h"
 #include "platform/convert.h"
 
 void efMesi::KeepInRange() {
-    if (platform::Val(Text()) < 1.0) {
-        ReplaceFieldText(*this, "0");
-    } else if (platform::Val(Text()) > 12.0) {
-        ReplaceFieldText(*this, "12");
+    const double months = platform::Val(Text());
+    if (months < 1.0) {
+        SetText("0");
+    } else if (months > 12.0) {
+        SetText("12");
     }
 }
 

@@ -1,13 +1,13 @@
 #include "form/ef_perc.h"
 
-#include "form/field_text.h"
 #include "platform/convert.h"
 
 void efPerc::KeepInRange() {
-    if (platform::CDbl(Text()) < 0.01) {
-        ReplaceFieldText(*this, "0,00");
-    } else if (platform::CDbl(Text()) >= 100.0) {
-        ReplaceFieldText(*this, "100,00");
+    const double share = platform::CDbl(Text());
+    if (share < 0.01) {
+        SetText("0,00");
+    } else if (share >= 100.0) {
+        SetText("100,00");
     }
 }
 

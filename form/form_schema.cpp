@@ -1,8 +1,6 @@
 #include "form/form_schema.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 #include "form/schema_pages.h"
 

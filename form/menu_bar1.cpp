@@ -1,7 +1,6 @@
 #include "form/menu_bar1.h"
 
 #include <memory>
-#include <string>
 
 #include "platform/exceptions.h"
 

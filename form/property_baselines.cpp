@@ -28,7 +28,7 @@ PropertyList Join(std::initializer_list<PropertyList> parts) {
 PropertyList KindKeys(ControlKind kind) {
     switch (kind) {
         case ControlKind::TabPanel:
-            return Join({{{"TabDefinition", ""}, {"SmallTabs", false}, {"Value", 0}}, kTextKeys});
+            return Join({{{"TabDefinition", ""}, {"Value", 0}}, kTextKeys});
         case ControlKind::GroupBox:
             return Join({{{"Caption", ""}}, kTextKeys});
         case ControlKind::StaticText:

@@ -12,6 +12,6 @@ class RangeField : public platform::EditField {
     void Event_EditingFinished() override;
 
   protected:
-    // Rewrites a text out of range as the nearest bound.
+    // Rewrites a text out of range as the nearest bound (SetText leaves a text in place).
     virtual void KeepInRange() = 0;
 };

@@ -82,9 +82,6 @@ void TabPanel::SetProperty(std::string_view key, const PropertyValue& value) {
         SetTabDefinition(value.AsText());
     } else if (key == "Value") {
         SetValue(static_cast<int>(value.AsInt()));
-    } else if (key == "SmallTabs") {
-        // The style sizes its tabs; there is no reduced size to choose.
-        (void)value;
     } else {
         RectControl::SetProperty(key, value);
     }

@@ -5,7 +5,6 @@
 #include "form/menu_bar1.h"
 #include "form/window1.h"
 #include "platform/application.h"
-#include "platform/exceptions.h"
 #include "shell/app.h"
 
 int RunTributino(int& argc, char** argv) {
