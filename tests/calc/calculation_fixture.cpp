@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "calc/engine.h"
 #include "platform/convert.h"
 #include "support/ui_helpers.h"
 
@@ -28,12 +29,20 @@ bool SameAmount(double actual, double expected) {
 }  // namespace
 
 void CalculationTest::Enter(const calctest::CaseFile& scenario) {
-    for (const CaseInput& input : scenario.inputs) {
+    Enter(scenario.inputs);
+}
+
+void CalculationTest::Enter(const std::vector<CaseInput>& inputs) {
+    for (const CaseInput& input : inputs) {
         Enter(input);
         if (HasFatalFailure()) {
             return;
         }
     }
+}
+
+void CalculationTest::RunEngine() {
+    calc::EseguiCalcoli(Main(), Main());
 }
 
 void CalculationTest::Enter(const CaseInput& input) {
@@ -84,7 +93,7 @@ std::vector<std::string> CalculationTest::Lines(const std::string& report) {
     return lines;
 }
 
-void CalculationTest::ExpectDati(const std::vector<DatiRow>& expected) {
+void CalculationTest::ExpectDati(const std::vector<DatiRow>& expected, bool reduced) {
     const Dati& dati = Main().dati;
     std::vector<const DatiRow*> at(Dati::kRighe, nullptr);
     for (const DatiRow& row : expected) {
@@ -101,7 +110,7 @@ void CalculationTest::ExpectDati(const std::vector<DatiRow>& expected) {
             EXPECT_PRED2(SameAmount, platform::Val(dati(r, 2)), want->base) << dati(r, 2);
         } else {
             EXPECT_EQ(dati(r, 0), "");
-            EXPECT_EQ(dati(r, 1), r == 0 ? "" : "0");
+            EXPECT_EQ(dati(r, 1), reduced && r > 0 ? "0" : "");
             EXPECT_EQ(dati(r, 2), "");
         }
     }

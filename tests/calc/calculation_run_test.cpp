@@ -28,10 +28,6 @@ const std::string kPetrol = "Autoveicoli con alimentazione a benzina = ";
 const std::string kDiesel = "Autoveicoli con alimentazione a gasolio = ";
 const std::string kResidence = "Residenza principale = ";
 
-CaseFile ReadCase(const std::string& name) {
-    return calctest::ReadCaseFile(calctest::CalcDataFolder() / (name + ".txt"));
-}
-
 // The report as the run appends it: each piece is a line with the empty lines after it.
 std::vector<std::string> GrowingReport(const std::string& report) {
     std::vector<std::string> texts;
@@ -141,7 +137,7 @@ class CalculationRunTest : public CalculationTest {
     // ended: the result shows two whole reports one after the other, never one inside the other.
     void ExpectSecondPressAfterTheRun(const std::string& case_name,
                                       const std::function<void()>& press) {
-        scenario_ = ReadCase(case_name);
+        scenario_ = calctest::ReadCase(case_name);
         ASSERT_NO_FATAL_FAILURE(Enter(scenario_));
         Field("EditField1").SetText("stale");
         RecordReportChanges();
@@ -164,7 +160,7 @@ class CalculationRunTest : public CalculationTest {
 // them, AdeguaValori reduces them, and only then is the report written. A timer that fires
 // at every yield watches the stages go by.
 TEST_F(CalculationRunTest, EmptiesComputesRanksReducesThenReports) {
-    scenario_ = ReadCase("six_rows");
+    scenario_ = calctest::ReadCase("six_rows");
     ASSERT_NO_FATAL_FAILURE(Enter(scenario_));
     Field("EditField1").SetText("stale");
     Main().dati(0, 0) = "left from an earlier run = ";
@@ -211,7 +207,7 @@ TEST_F(CalculationRunTest, EmptiesComputesRanksReducesThenReports) {
 }
 
 TEST_F(CalculationRunTest, AppendsTheReportPieceByPiece) {
-    scenario_ = ReadCase("worked_example_one_fifth");
+    scenario_ = calctest::ReadCase("worked_example_one_fifth");
     ASSERT_NO_FATAL_FAILURE(Enter(scenario_));
     Field("EditField1").SetText("stale");
     RecordReportChanges();
@@ -250,7 +246,7 @@ TEST_F(CalculationRunTest, AReturnKeyDuringTheRunWaitsForItsEnd) {
 // A later run with fewer items leaves nothing of the earlier one, and reads the tables at the
 // row of the tax year chosen for it.
 TEST_F(CalculationRunTest, ALaterRunStartsAfresh) {
-    scenario_ = ReadCase("six_rows");
+    scenario_ = calctest::ReadCase("six_rows");
     ASSERT_NO_FATAL_FAILURE(Enter(scenario_));
     RunCalculation(scenario_.Year());
     for (int row = 0; row < 4; ++row) {

@@ -166,4 +166,8 @@ std::filesystem::path CalcDataFolder() {
     return std::filesystem::path(TRIBUTINO_TEST_DATA) / "calc";
 }
 
+CaseFile ReadCase(const std::string& name) {
+    return ReadCaseFile(CalcDataFolder() / (name + ".txt"));
+}
+
 }  // namespace calctest

@@ -55,4 +55,7 @@ std::vector<std::filesystem::path> CaseFilesIn(const std::filesystem::path& fold
 // The folder of the calculation case files.
 std::filesystem::path CalcDataFolder();
 
+// Reads the case file of that name (without ".txt") from the folder of the case files.
+CaseFile ReadCase(const std::string& name);
+
 }  // namespace calctest

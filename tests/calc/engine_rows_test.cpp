@@ -3,15 +3,12 @@
 // of every turn of their loops.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QObject>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "calc/engine.h"
 #include "calculation_fixture.h"
-#include "platform/convert.h"
 
 namespace {
 
@@ -70,46 +67,17 @@ class RowsAtEachYield : public QObject {
     const Dati& dati_;
 };
 
-class EngineRowsTest : public CalculationTest {
-  protected:
-    void EnterAll(const std::vector<CaseInput>& inputs) {
-        for (const CaseInput& input : inputs) {
-            ASSERT_NO_FATAL_FAILURE(Enter(input));
-        }
-    }
-
-    void RunEngine() { calc::EseguiCalcoli(Main(), Main()); }
-
-    // The rows hold these labels and amounts from row 0 on, and every other row is empty.
-    void ExpectRows(const std::vector<DatiRow>& rows) {
-        const Dati& dati = Main().dati;
-        for (int r = 0; r < Dati::kRighe; ++r) {
-            SCOPED_TRACE("dati row " + std::to_string(r));
-            if (r < static_cast<int>(rows.size())) {
-                const DatiRow& want = rows[r];
-                EXPECT_EQ(dati(r, 0), want.label);
-                EXPECT_NEAR(platform::Val(dati(r, 1)), want.income, 1e-6) << dati(r, 1);
-                EXPECT_NEAR(platform::Val(dati(r, 2)), want.base, 1e-6) << dati(r, 2);
-            } else {
-                EXPECT_EQ(dati(r, 0), "");
-                EXPECT_EQ(dati(r, 1), "");
-                EXPECT_EQ(dati(r, 2), "");
-            }
-        }
-    }
-};
+using EngineRowsTest = CalculationTest;
 
 // The nine items of all_transport_rows.txt, worked there, as the engine writes them: the
 // aircraft, then the boats, then the vehicles, each group in the order of its rows, although
 // the ship earns most and the motorcycle least.
 TEST_F(EngineRowsTest, EveryTransportRowInTheOrderOfGroupsAndRows) {
-    const calctest::CaseFile scenario =
-        calctest::ReadCaseFile(calctest::CalcDataFolder() / "all_transport_rows.txt");
-    ASSERT_NO_FATAL_FAILURE(EnterAll(scenario.inputs));
+    ASSERT_NO_FATAL_FAILURE(Enter(calctest::ReadCase("all_transport_rows")));
 
     RunEngine();
 
-    ExpectRows({{0, Label(kUltralight), 25739, 3677},
+    ExpectDati({{0, Label(kUltralight), 25739, 3677},
                 {1, Label(kHelicopter), 53745.3, 5971.7},
                 {2, Label(kGlider), 28315, 4045},
                 {3, Label(kShip), 311824.28, 77956.07},
@@ -117,7 +85,8 @@ TEST_F(EngineRowsTest, EveryTransportRowInTheOrderOfGroupsAndRows) {
                 {5, Label(kCaravan), 4044.9, 808.98},
                 {6, Label(kPetrol), 6819.08, 1704.77},
                 {7, Label(kCamper), 19433.1, 3238.85},
-                {8, Label(kMotorcycle), 3566.85, 713.37}});
+                {8, Label(kMotorcycle), 3566.85, 713.37}},
+               false);
 }
 
 // Small forms in 2009 (row 3 of the tables) and the rows the engine writes for them.
@@ -184,18 +153,18 @@ const EngineCase kEngineCases[] = {
 class EngineCaseTest : public EngineRowsTest, public testing::WithParamInterface<EngineCase> {};
 
 TEST_P(EngineCaseTest, WritesTheRowsInFormOrder) {
-    ASSERT_NO_FATAL_FAILURE(EnterAll(GetParam().inputs));
+    ASSERT_NO_FATAL_FAILURE(Enter(GetParam().inputs));
 
     RunEngine();
 
-    ExpectRows(GetParam().rows);
+    ExpectDati(GetParam().rows, false);
 }
 
 // The engine yields once per row it clears, then once at the end of every turn of the loops of
 // aircraft (3), boats (2), vehicles (4), main residences (2) and secondary residences (4),
 // whether the turn wrote a row or not.
 TEST_P(EngineCaseTest, YieldsOnceAtTheEndOfEveryTurn) {
-    ASSERT_NO_FATAL_FAILURE(EnterAll(GetParam().inputs));
+    ASSERT_NO_FATAL_FAILURE(Enter(GetParam().inputs));
     Dati& dati = Main().dati;
     for (int r = 0; r < Dati::kRighe; ++r) {
         dati(r, 0) = "left from an earlier run = ";
@@ -225,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, EngineCaseTest, testing::ValuesIn(kEngineCases),
 // Glider 40 h: 88.74 x 40 = 3549.6, x 7 = 24847.2. Ultralight "Fino a 50 HP", 100 h:
 // 40.34 x 100 = 4034, x 7 = 28238.
 TEST_F(EngineRowsTest, GlidersAndUltralightsIgnoreTheFlyingClubBox) {
-    ASSERT_NO_FATAL_FAILURE(EnterAll({{"TipoAM", 0, kGlider},
-                                      {"OreVoloAM", 0, "40"},
-                                      {"TipoAM", 1, kUltralight},
-                                      {"OreVoloAM", 1, "100"}}));
+    ASSERT_NO_FATAL_FAILURE(Enter({{"TipoAM", 0, kGlider},
+                                   {"OreVoloAM", 0, "40"},
+                                   {"TipoAM", 1, kUltralight},
+                                   {"OreVoloAM", 1, "100"}}));
     for (int row = 0; row < 2; ++row) {
         ASSERT_FALSE(Box("AeroclubAM", row).Enabled()) << "row " << row;
         Box("AeroclubAM", row).SetValue(true);
@@ -236,7 +205,7 @@ TEST_F(EngineRowsTest, GlidersAndUltralightsIgnoreTheFlyingClubBox) {
 
     RunEngine();
 
-    ExpectRows({{0, Label(kGlider), 24847.2, 3549.6}, {1, Label(kUltralight), 28238, 4034}});
+    ExpectDati({{0, Label(kGlider), 24847.2, 3549.6}, {1, Label(kUltralight), 28238, 4034}}, false);
 }
 
 }  // namespace

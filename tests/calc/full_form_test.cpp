@@ -4,23 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "calc/engine.h"
 #include "calculation_fixture.h"
-#include "platform/convert.h"
 #include "support/ui_helpers.h"
 
 namespace {
 
-struct EngineRow {
-    std::string label;
-    double income;  // RedditoRiga
-    double base;    // SpesaBase
-};
+using calctest::DatiRow;
 
 const std::string kSailing =
     "Imbarcazioni da diporto di stazza lorda superiore a 3 t. e fino a 50 t. con propulsione "
@@ -29,69 +21,42 @@ const std::string kMain = "Residenza principale = ";
 const std::string kSecondary = "Residenza secondaria = ";
 
 // Worked by hand from the 2009 coefficients (see the case file's comment).
-const std::vector<EngineRow> kEveryRow = {
-    {"Aerei da turismo = ", 279524.7, 31058.3},
-    {"Elicotteri da turismo = ", 30783.6, 3420.4},
-    {"Alianti e motoalianti = ", 12423.6, 1774.8},
-    {kSailing, 29926.26, 4275.18},
-    {"Navi di stazza superiore a 50 t. = ", 361404.28, 90351.07},
-    {"Autoveicoli con alimentazione a benzina = ", 16801.488, 2800.248},
-    {"Camper e autocaravan = ", 18983.4, 3163.9},
-    {"Motocicli con cilindrata superiore a 250 cc = ", 7207.2, 1029.6},
-    {"Roulotte = ", 4436.9, 887.38},
-    {kMain, 10972, 2743},
-    {kMain, 20000, 5000},
-    {kSecondary, 18000, 3000},
-    {kSecondary, 12000, 2000},
-    {kSecondary, 2901.6, 483.6},
-    {kSecondary, 8065, 1613},
-    {"Colf a tempo pieno = ", 65181.8, 16295.45},
-    {"Colf a tempo parziale = ", 18560, 4640},
-    {"Cavalli da corsa in proprio = ", 50822.45, 7260.35},
-    {"Cavalli da equitazione in proprio = ", 29041.38, 4840.23},
-    {"Cavalli da corsa a pensione = ", 101644.9, 14520.7},
-    {"Cavalli da equitazione a pensione = ", 48402.36, 8067.06},
-    {"Premi di assicurazione = ", 15000, 1500},
+const std::vector<DatiRow> kEveryRow = {
+    {0, "Aerei da turismo = ", 279524.7, 31058.3},
+    {1, "Elicotteri da turismo = ", 30783.6, 3420.4},
+    {2, "Alianti e motoalianti = ", 12423.6, 1774.8},
+    {3, kSailing, 29926.26, 4275.18},
+    {4, "Navi di stazza superiore a 50 t. = ", 361404.28, 90351.07},
+    {5, "Autoveicoli con alimentazione a benzina = ", 16801.488, 2800.248},
+    {6, "Camper e autocaravan = ", 18983.4, 3163.9},
+    {7, "Motocicli con cilindrata superiore a 250 cc = ", 7207.2, 1029.6},
+    {8, "Roulotte = ", 4436.9, 887.38},
+    {9, kMain, 10972, 2743},
+    {10, kMain, 20000, 5000},
+    {11, kSecondary, 18000, 3000},
+    {12, kSecondary, 12000, 2000},
+    {13, kSecondary, 2901.6, 483.6},
+    {14, kSecondary, 8065, 1613},
+    {15, "Colf a tempo pieno = ", 65181.8, 16295.45},
+    {16, "Colf a tempo parziale = ", 18560, 4640},
+    {17, "Cavalli da corsa in proprio = ", 50822.45, 7260.35},
+    {18, "Cavalli da equitazione in proprio = ", 29041.38, 4840.23},
+    {19, "Cavalli da corsa a pensione = ", 101644.9, 14520.7},
+    {20, "Cavalli da equitazione a pensione = ", 48402.36, 8067.06},
+    {21, "Premi di assicurazione = ", 15000, 1500},
 };
-
-bool SameAmount(double actual, double expected) {
-    return std::fabs(actual - expected) <= 1e-9 * std::max(1.0, std::fabs(expected));
-}
 
 class FullFormTest : public CalculationTest {
   protected:
     void SetUp() override {
         CalculationTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(
-            Enter(calctest::ReadCaseFile(calctest::CalcDataFolder() / "full_form_every_row.txt")));
-    }
-
-    // The engine alone: rows as written, neither ranked nor reduced.
-    void RunEngine() { calc::EseguiCalcoli(Main(), Main()); }
-
-    // The rows hold exactly these, from row 0 on; every row after them is wholly empty.
-    void ExpectRows(const std::vector<EngineRow>& expected) {
-        for (int r = 0; r < Dati::kRighe; ++r) {
-            SCOPED_TRACE("dati row " + std::to_string(r));
-            if (r < static_cast<int>(expected.size())) {
-                const EngineRow& want = expected[static_cast<size_t>(r)];
-                EXPECT_EQ(Main().dati(r, 0), want.label);
-                EXPECT_PRED2(SameAmount, platform::Val(Main().dati(r, 1)), want.income)
-                    << Main().dati(r, 1);
-                EXPECT_PRED2(SameAmount, platform::Val(Main().dati(r, 2)), want.base)
-                    << Main().dati(r, 2);
-            } else {
-                EXPECT_EQ(Main().dati(r, 0), "");
-                EXPECT_EQ(Main().dati(r, 1), "");
-                EXPECT_EQ(Main().dati(r, 2), "");
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(Enter(calctest::ReadCase("full_form_every_row")));
     }
 };
 
 TEST_F(FullFormTest, WritesTwentyTwoRowsInTheOrderOfTheGroups) {
     RunEngine();
-    ExpectRows(kEveryRow);
+    ExpectDati(kEveryRow, false);
 }
 
 // A later run that counts fewer items leaves nothing of the earlier one behind, and the rows
@@ -117,11 +82,15 @@ TEST_F(FullFormTest, ALaterRunWithFewerItemsClosesTheGaps) {
     ASSERT_EQ(Field("ColfPT").Text(), "");
     RunEngine();
 
-    std::vector<EngineRow> fewer = kEveryRow;
+    std::vector<DatiRow> fewer = kEveryRow;
     fewer.erase(fewer.begin() + 16);  // part-time collaborators
     fewer.erase(fewer.begin() + 1);   // the helicopter
-    fewer[1] = {"Alianti e motoalianti = ", 24847.2, 3549.6};
-    ExpectRows(fewer);
+    fewer[1] = {1, "Alianti e motoalianti = ", 24847.2, 3549.6};
+    // The rows after them move up.
+    for (size_t row = 0; row < fewer.size(); ++row) {
+        fewer[row].position = static_cast<int>(row);
+    }
+    ExpectDati(fewer, false);
 }
 
 }  // namespace

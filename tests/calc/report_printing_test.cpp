@@ -49,10 +49,7 @@ class ReportPrintingTest : public CalculationTest {
         return folder_.filePath(QStringLiteral("stampa%1.pdf").arg(print));
     }
 
-    void EnterCase(const char* name) {
-        ASSERT_NO_FATAL_FAILURE(Enter(
-            calctest::ReadCaseFile(calctest::CalcDataFolder() / (std::string(name) + ".txt"))));
-    }
+    void EnterCase(const char* name) { ASSERT_NO_FATAL_FAILURE(Enter(calctest::ReadCase(name))); }
 
     // Presses "Stampa il calcolo"; gives the file it printed into.
     QString PressPrint() {

@@ -7,35 +7,22 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include "about_window_fixture.h"
 #include "form/pictures.h"
 #include "platform/application.h"
 #include "platform/static_controls.h"
 #include "shell/app.h"
 #include "shell/info.h"
-#include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 
 namespace {
 
 // The About command with the main window open, as after start-up.
-class AboutWindowTest : public MainWindowTest {
+class AboutWindowTest : public AboutWindowFixture {
   protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
+        AboutWindowFixture::SetUp();
         platform::SetApplicationIdentity("Tributino", "3.2.1");
-    }
-    void TearDown() override {
-        if (Info* open = platform::GetImplicitWindow<Info>()) {
-            open->Close();
-        }
-        MainWindowTest::TearDown();
-    }
-
-    // Chooses "Info su Tributino" and gives the About window that is then open.
-    Info& ChooseAbout() {
-        platform::DispatchMenuCommand("ArchivioInfosu");
-        testsupport::Settle();
-        return platform::Deref(platform::GetImplicitWindow<Info>());
     }
 
     static std::string VersionLine(const Info& about) {
@@ -44,7 +31,7 @@ class AboutWindowTest : public MainWindowTest {
 };
 
 TEST_F(AboutWindowTest, AboutCommandShowsTheAboutWindow) {
-    Info& about = ChooseAbout();
+    Info& about = OpenAboutWindow();
     EXPECT_EQ(platform::FrontWindow(), &about);
     EXPECT_TRUE(about.Widget()->isVisible());
     EXPECT_EQ(about.Title(), "Info su Tributino");
@@ -56,7 +43,7 @@ TEST_F(AboutWindowTest, AboutCommandShowsTheAboutWindow) {
 }
 
 TEST_F(AboutWindowTest, PictureFillsTheTopAndTheLinesAndOkLieCentredBelowIt) {
-    Info& about = ChooseAbout();
+    Info& about = OpenAboutWindow();
     // The application's menus sit above the 425 x 442 content area.
     QWidget* menus = about.Widget()->menuWidget();
     ASSERT_NE(menus, nullptr);
@@ -98,9 +85,9 @@ TEST_F(AboutWindowTest, PictureFillsTheTopAndTheLinesAndOkLieCentredBelowIt) {
 
 // However often it is chosen, one window stays open with one blank and one version.
 TEST_F(AboutWindowTest, ChoosingAgainKeepsTheOpenWindowAndItsVersionLine) {
-    Info& about = ChooseAbout();
+    Info& about = OpenAboutWindow();
     for (int again = 0; again < 3; ++again) {
-        EXPECT_EQ(&ChooseAbout(), &about);
+        EXPECT_EQ(&OpenAboutWindow(), &about);
     }
     int about_windows = 0;
     for (platform::Window* window : platform::OpenWindows()) {
@@ -130,12 +117,12 @@ TEST_F(AboutWindowTest, ClosedWindowIsReplacedByANewOneBuiltAfresh) {
     for (const CloseCase& close_case : kCloseCases) {
         SCOPED_TRACE(close_case.how);
         platform::SetApplicationIdentity("Tributino", "3.2.1");
-        close_case.close(ChooseAbout());
+        close_case.close(OpenAboutWindow());
         testsupport::Settle();
         EXPECT_EQ(platform::GetImplicitWindow<Info>(), nullptr);
 
         platform::SetApplicationIdentity("Tributino", "3.3");
-        EXPECT_EQ(VersionLine(ChooseAbout()), "Versione 3.3");
+        EXPECT_EQ(VersionLine(OpenAboutWindow()), "Versione 3.3");
         platform::Deref(platform::GetImplicitWindow<Info>()).Close();
         testsupport::Settle();
     }
@@ -143,7 +130,7 @@ TEST_F(AboutWindowTest, ClosedWindowIsReplacedByANewOneBuiltAfresh) {
 
 TEST_F(AboutWindowTest, EmptyVersionLeavesVersioneAndABlank) {
     platform::SetApplicationIdentity("Tributino", "");
-    EXPECT_EQ(VersionLine(ChooseAbout()), "Versione ");
+    EXPECT_EQ(VersionLine(OpenAboutWindow()), "Versione ");
 }
 
 TEST_F(AboutWindowTest, CommandIsHandledByTheApplicationObject) {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "about_window_fixture.h"
 #include "form/menu_bar1.h"
 #include "menu_actions.h"
 #include "platform/application.h"
@@ -70,17 +71,7 @@ Kind KindOf(const platform::MenuItem& item) {
     return Kind::Item;
 }
 
-class MenuBarTest : public MainWindowTest {
-  protected:
-    // An About window a test opened goes with the test, even when the test failed.
-    void TearDown() override {
-        if (Info* about = platform::GetImplicitWindow<Info>()) {
-            about->Close();
-            testsupport::Settle();
-        }
-        MainWindowTest::TearDown();
-    }
-};
+using MenuBarTest = AboutWindowFixture;
 
 TEST_F(MenuBarTest, ApplicationAndMainWindowShareTheOneMenuBar) {
     MenuBar1& bar = global::MenuBar1();
@@ -140,12 +131,6 @@ void ExpectMenusShown(const platform::Window& window) {
             EXPECT_EQ(items[i]->shortcut(), QKeySequence(shortcut)) << row.name;
         }
     }
-}
-
-Info& OpenAboutWindow() {
-    platform::DispatchMenuCommand("ArchivioInfosu");
-    testsupport::Settle();
-    return platform::Deref(platform::GetImplicitWindow<Info>());
 }
 
 TEST_F(MenuBarTest, MainWindowShowsTheMenusWithTheirShortcuts) {

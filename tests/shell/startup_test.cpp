@@ -320,7 +320,7 @@ TEST(StartupTest, MissingPicturesLeaveBlankCanvases) {
 TEST(StartupTest, ExecutableStartsAndKeepsRunning) {
     struct Case {
         const char* platforms;
-        const char* said;  // part of standard error; empty = nothing expected
+        const char* said;  // part of standard error; empty = not checked
     };
     const Case cases[] = {
         {"offscreen", ""},
@@ -339,7 +339,9 @@ TEST(StartupTest, ExecutableStartsAndKeepsRunning) {
         program.waitForFinished(10000);
         const std::string said = program.readAllStandardError().toStdString();
         EXPECT_FALSE(ended) << "ended with status " << program.exitCode() << ": " << said;
-        EXPECT_THAT(said, HasSubstr(row.said));
+        if (*row.said) {
+            EXPECT_THAT(said, HasSubstr(row.said));
+        }
     }
 }
 

@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QLabel>
+#include <QWidget>
 
+#include "about_window_fixture.h"
 #include "platform/application.h"
 #include "platform/static_controls.h"
-#include "shell/info.h"
-#include "support/main_window_fixture.h"
 #include "support/text_fit.h"
-#include "support/ui_helpers.h"
 
 namespace {
 
-using TextFitTest = MainWindowTest;
+using TextFitTest = AboutWindowFixture;
 
 TEST_F(TextFitTest, EveryTextOfTheMainWindowFitsItsBox) {
     // The check is only as good as the font it measures with.
@@ -26,12 +24,9 @@ TEST_F(TextFitTest, EveryTextOfTheMainWindowFitsItsBox) {
 TEST_F(TextFitTest, EveryTextOfTheAboutWindowFitsItsBox) {
     // A version as long as a release's: major, minor and patch of two digits each.
     platform::SetApplicationIdentity("Tributino", "10.12.14");
-    platform::DispatchMenuCommand("ArchivioInfosu");
-    testsupport::Settle();
-    Info& about = platform::Deref(platform::GetImplicitWindow<Info>());
+    Info& about = OpenAboutWindow();
     EXPECT_EQ(about.Get<platform::StaticText>("StaticText1").Text(), "Versione 10.12.14");
     EXPECT_EQ(testsupport::TextOverflows(about), "");
-    about.Close();
 }
 
 }  // namespace
