@@ -106,8 +106,17 @@ void Choose(Window1& window, const char* popup, int row, int choice) {
     combo->setCurrentIndex(choice);
 }
 
+// Row -1 is a single field.
 void Enter(Window1& window, const char* field, int row, const char* text) {
-    window.Get<platform::EditField>(field, row).SetText(text);
+    auto& edit = row < 0 ? window.Get<platform::EditField>(field)
+                         : window.Get<platform::EditField>(field, row);
+    edit.SetText(text);
+}
+
+// Where the run's report shows, as a user watches it.
+void ShowResultPage(Window1& window) {
+    window.Get<platform::TabPanel>("TabPanel1").SetValue(kResultPage);
+    Settle();
 }
 
 }  // namespace
@@ -146,8 +155,7 @@ void FillCarsAndMainResidences(Window1& window) {
         Enter(window, "MutuoRP", row, home.mortgage);
         Enter(window, "CanoneRP", row, home.rent);
     }
-    window.Get<platform::TabPanel>("TabPanel1").SetValue(kResultPage);
-    Settle();
+    ShowResultPage(window);
 }
 
 void FillEveryRow(Window1& window) {
@@ -158,12 +166,9 @@ void FillEveryRow(Window1& window) {
         window.Get<platform::CheckBox>(tick.box, tick.row).SetValue(true);
     }
     for (const Entry& entry : kEveryEntry) {
-        auto& field = entry.row < 0 ? window.Get<platform::EditField>(entry.field)
-                                    : window.Get<platform::EditField>(entry.field, entry.row);
-        field.SetText(entry.text);
+        Enter(window, entry.field, entry.row, entry.text);
     }
-    window.Get<platform::TabPanel>("TabPanel1").SetValue(kResultPage);
-    Settle();
+    ShowResultPage(window);
 }
 
 void RunCalculation(Window1& window) {
