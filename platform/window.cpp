@@ -62,23 +62,18 @@ class WindowWidget : public QMainWindow {
 namespace {
 
 struct WindowList {
-    std::vector<std::unique_ptr<Window>> owned;
     std::vector<Window*> open;  // front first
-
-    // Windows still held when the process exits without a shutdown cannot be released once
-    // Qt is gone; the process is ending anyway.
-    ~WindowList() {
-        if (!QCoreApplication::instance()) {
-            for (auto& window : owned) {
-                (void)window.release();
-            }
-        }
-    }
+    // Declared after `open`, so destroyed before it: a window leaves `open` as it goes.
+    std::vector<std::unique_ptr<Window>> owned;
 };
 
+// The list is never destroyed. The normal shutdown releases every window (ReleaseWindows);
+// a process that exits from inside the event loop (Qt's X11 platform does so when the
+// display goes away) still has its QApplication and widgets, and a static destructor must
+// not tear windows down under them.
 WindowList& Windows() {
-    static WindowList list;
-    return list;
+    static auto* list = new WindowList;
+    return *list;
 }
 
 void BringToFront(Window* window) {
