@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "platform/guard.h"
+#include "platform/line_edit.h"
 #include "platform/line_validator.h"
 #include "platform/mask_validator.h"
 #include "platform/printing.h"
@@ -45,7 +46,7 @@ Qt::Alignment AlignmentOf(int code) {
 }  // namespace
 
 QWidget* EditField::CreateWidget(QWidget* parent) {
-    line_ = new QLineEdit(parent);
+    line_ = new LineEdit(parent);
     ApplyValidator();
     ConnectTextChanges();
     return line_;
@@ -163,7 +164,7 @@ void EditField::SetMultiline(bool multiline) {
         line_ = nullptr;
         multi_ = edit;
     } else {
-        auto* edit = new QLineEdit(QString::fromStdString(text));
+        auto* edit = new LineEdit(QString::fromStdString(text));
         multi_ = nullptr;
         line_ = edit;
     }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "platform/application.h"
+#include "platform/standard_commands.h"
 
 namespace platform {
 namespace {
@@ -145,6 +146,7 @@ void MenuItem::UpdateActions() {
 
 void MenuItem::RenderInto(QMenuBar* bar) {
     WatchShortcuts();
+    FollowFocusForEditing();
     for (const auto& menu_item : items_) {
         QMenu* menu = bar->addMenu(MenuText(menu_item->text_));
         QObject::connect(menu, &QMenu::aboutToShow, menu, [] { Guarded([] { UpdateMenus(); }); });

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTextEdit>
 
 #include "platform/application.h"
@@ -31,6 +34,27 @@ Edit EditCommandOf(const MenuItem& item) {
         return Edit::SelectAll;
     }
     return Edit::None;
+}
+
+bool IsMenu(const QWidget* widget) {
+    return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget);
+}
+
+// The last widget outside the menus that had the focus.
+QPointer<QWidget>& FocusBeforeMenu() {
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+// What the editing commands act on: the focused widget, or, while the menu bar has the
+// keyboard, the widget of the same window that had the focus before it.
+QWidget* EditTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* before = FocusBeforeMenu();
+    if (IsMenu(focus) && before && before->window() == focus->window()) {
+        return before;
+    }
+    return focus;
 }
 
 bool ClipboardHasText() {
@@ -108,12 +132,26 @@ void Run(Editor* edit, Edit command) {
 
 }  // namespace
 
+void FollowFocusForEditing() {
+    static QPointer<QObject> follower;
+    if (follower || !qApp) {
+        return;
+    }
+    follower = new QObject(qApp);
+    FocusBeforeMenu() = QApplication::focusWidget();
+    QObject::connect(qApp, &QApplication::focusChanged, follower, [](QWidget*, QWidget* now) {
+        if (now && !IsMenu(now)) {
+            FocusBeforeMenu() = now;
+        }
+    });
+}
+
 bool StandardCommandEnabled(const MenuItem& item) {
     const Edit command = EditCommandOf(item);
     if (command == Edit::None) {
         return true;
     }
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = EditTarget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         return EnabledOn(line, command);
     }
@@ -134,7 +172,7 @@ void RunStandardCommand(const MenuItem& item) {
     if (command == Edit::None || !StandardCommandEnabled(item)) {
         return;
     }
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = EditTarget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         Run(line, command);
     } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {

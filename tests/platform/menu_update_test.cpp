@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <tuple>
 
 #include "menu_fixture.h"
 #include "platform/application.h"
@@ -235,10 +238,47 @@ QString ShownTextOf(const platform::MenuBar& bar, const char* item) {
     return QString::fromStdString(const_cast<platform::MenuBar&>(bar).Lookup(item)->Text());
 }
 
-class EditCommandTest : public testing::TestWithParam<EditCase> {};
+// How the user comes to the menu after selecting in the field: a click on the menu leaves the
+// focus in the field, while Alt, or Esc on a menu opened with the mouse, gives the menu bar the
+// keyboard. The editing items follow the field whichever way.
+enum class Reach { Click, AltKey, EscapeFromMenu };
+
+void PrintTo(Reach reach, std::ostream* os) {
+    *os << (reach == Reach::Click ? "Click" : reach == Reach::AltKey ? "AltKey" : "EscapeFromMenu");
+}
+
+void PressAlt(QWidget* focus) {
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+}
+
+// Brings the menu bar up the given way; gives what has the keyboard focus then.
+QWidget* ReachMenuBar(Reach reach, const platform::Window& window, QWidget* field) {
+    QMenuBar* bar = window.Widget()->menuBar();
+    switch (reach) {
+        case Reach::Click:
+            break;
+        case Reach::AltKey:
+            PressAlt(field);
+            break;
+        case Reach::EscapeFromMenu: {
+            QAction* edit = menutest::MenuFor(window, "Composizione")->menuAction();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+            QWidget* popup = QApplication::activePopupWidget();
+            EXPECT_NE(popup, nullptr);
+            if (popup) {
+                QTest::keyClick(popup, Qt::Key_Escape);
+            }
+            break;
+        }
+    }
+    return QApplication::focusWidget();
+}
+
+class EditCommandTest : public testing::TestWithParam<std::tuple<EditCase, Reach>> {};
 
 TEST_P(EditCommandTest, FollowsAndActsOnTheFocusedField) {
-    const EditCase& row = GetParam();
+    const auto& [row, reach] = GetParam();
     auto bar = MakeMenuBar();
     auto window = OpenMenuWindow(*bar, [&row](platformtest::TestWindow& w) {
         w.Add<platform::EditField>(
@@ -253,6 +293,8 @@ TEST_P(EditCommandTest, FollowsAndActsOnTheFocusedField) {
     Select(field.Widget(), row.select_from, row.select_length);
     QApplication::clipboard()->setText(row.clipboard);
 
+    QWidget* focus = ReachMenuBar(reach, *window, field.Widget());
+    EXPECT_EQ(focus == window->Widget()->menuBar(), reach != Reach::Click);
     platform::UpdateMenus();
     EXPECT_EQ(ActionFor(*window, ShownTextOf(*bar, row.item))->isEnabled(), row.enabled);
     // Dispatched straight away, so that a disabled command is also shown to do nothing.
@@ -261,10 +303,43 @@ TEST_P(EditCommandTest, FollowsAndActsOnTheFocusedField) {
     EXPECT_EQ(field.Text(), row.text_after);
     EXPECT_EQ(QApplication::clipboard()->text(), row.clipboard_after);
     EXPECT_EQ(SelectedText(field.Widget()), row.selected_after);
+    PressAlt(focus);  // the menu bar gives the keyboard back
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EditCommandTest, testing::ValuesIn(kEditCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, EditCommandTest,
+                         testing::Combine(testing::ValuesIn(kEditCases),
+                                          testing::Values(Reach::Click, Reach::AltKey,
+                                                          Reach::EscapeFromMenu)),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(std::get<1>(info.param), &name);
+                             return std::string(std::get<0>(info.param).name) + "_" + name.str();
+                         });
+
+// The items of the menu reached from the keyboard, chosen with the arrow keys and Return.
+TEST(EditCommandTest, AltRightDownDownReturnCopiesTheSelection) {
+    auto bar = MakeMenuBar();
+    auto window = OpenMenuWindow(*bar, [](platformtest::TestWindow& w) {
+        w.Add<platform::EditField>("Campo", At(10, 10, 200, 22));
+    });
+    QWidget* field = window->Get<platform::EditField>("Campo").Widget();
+    QApplication::clipboard()->setText("x");
+    field->setFocus();
+    QTest::keyClicks(field, "4321");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+
+    PressAlt(field);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);  // "Taglia" first, "Annulla" being disabled
+    QTest::keyClick(menu, Qt::Key_Return);
+
+    EXPECT_EQ(QApplication::clipboard()->text(), "4321");
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(static_cast<QLineEdit*>(field)->selectedText(), "4321");
+}
 
 TEST(EditCommandTest, WithoutAFocusedTextFieldEditingItemsAreDisabled) {
     auto bar = MakeMenuBar();
