@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "platform/guard.h"
@@ -30,6 +31,17 @@ class ChoiceBox : public QComboBox {
     }
 
   protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the page of the tab panel the box stands on; the box
+    // would take the tab character as a letter of its keyboard search and keep the key.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+        if (tab && (event->modifiers() & Qt::ControlModifier)) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange && !list_made_) {
             QWidget::changeEvent(event);

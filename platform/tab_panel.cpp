@@ -29,7 +29,24 @@ class PageWatcher : public QObject {
 }  // namespace
 
 QWidget* TabPanel::CreateWidget(QWidget* parent) {
-    return new QTabWidget(parent);
+    auto* tabs = new QTabWidget(parent);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this] { FocusShownPage(); });
+    return tabs;
+}
+
+void TabPanel::FocusShownPage() {
+    Window* window = GetWindow();
+    QWidget* page = Tabs()->currentWidget();
+    if (!window || !window->IsOpen() || !page) {
+        return;
+    }
+    // Qt moves the focus of a page that goes onto the page that comes (to the control that
+    // last had it there); the user starts at the page's first control instead. Focus on the
+    // tabs themselves stays there, for the arrow keys.
+    QWidget* focus = Tabs()->window()->focusWidget();
+    if (!focus || focus == page || page->isAncestorOf(focus)) {
+        window->FocusFirstControlIn(page);
+    }
 }
 
 QTabWidget* TabPanel::Tabs() const {

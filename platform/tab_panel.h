@@ -23,6 +23,8 @@ class TabPanel : public RectControl {
     QWidget* CreateWidget(QWidget* parent) override;
 
   private:
+    // After a change of page, the focus goes to the first control of the page shown.
+    void FocusShownPage();
     void SetTabDefinition(const std::string& definition);
     QTabWidget* Tabs() const;
 };

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include "platform/application.h"
@@ -147,6 +148,8 @@ void Window::Open() {
         control->Event_Open();
     }
     Event_Open();
+    // The keyboard starts in the form, so that keys typed at once are not lost.
+    FocusFirstControlIn(ContentArea());
     Show();
 }
 
@@ -257,6 +260,19 @@ void Window::ApplyFocusOrder() {
     visit(ContentArea());
     for (size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void Window::FocusFirstControlIn(QWidget* area) {
+    QWidget* window = widget_.get();
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        // The tabs only turn the pages; a panel's controls are those of its page.
+        const bool tabs = qobject_cast<QTabBar*>(w) || w->focusProxy();
+        if (!tabs && area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(area)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

@@ -98,6 +98,9 @@ class Window : public PropertyTarget {
 
     // Places again the controls whose container area is `area` (a tab page that moved).
     void PlaceControlsIn(QWidget* area);
+    // Gives the keyboard focus to the first control inside `area`, in focus order, that can
+    // take it now (enabled, shown, a Tab stop); a tab panel's shown page stands for the panel.
+    void FocusFirstControlIn(QWidget* area);
 
   private:
     friend class WindowWidget;

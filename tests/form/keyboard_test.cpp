@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/expected_form.h"
@@ -84,7 +86,21 @@ class KeyboardTest : public MainWindowTest {
         widget->setFocus(Qt::TabFocusReason);
         testsupport::Settle();
     }
+
+    // Presses a key where the keyboard focus is, as the window system delivers it.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no control has the keyboard focus";
+        QTest::keyClick(focus, key, modifiers);
+    }
+
+    // The page shown, counted from 0.
+    int ShownPage() { return Main().Get<platform::TabPanel>("TabPanel1").Value(); }
 };
+
+// The keys that turn the pages.
+const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 TEST_F(KeyboardTest, TabFollowsEachContainersFocusOrderOnEveryPage) {
     for (int page = 1; page <= 4; ++page) {
@@ -122,6 +138,78 @@ TEST_F(KeyboardTest, LabelsPicturesLinesAndFramesNeverTakeTheFocusByTab) {
         SCOPED_TRACE(control.Label());
         EXPECT_FALSE(WidgetOf(control.name, control.index)->focusPolicy() & Qt::TabFocus);
     }
+}
+
+TEST_F(KeyboardTest, TheWindowOpensWithTheKeyboardInTheFirstControlOfTheFirstPage) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().Widget()));
+    EXPECT_EQ(ShownPage(), 0);
+    EXPECT_EQ(Focused(), "TipoAM(0)");
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the page, and the keyboard goes to the first control of the
+// page shown, whichever control had it there before.
+struct PageTurnCase {
+    const char* name;
+    const char* focused_first;  // null: the keyboard where the window opened it
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    int page;
+    const char* focused;
+};
+
+void PrintTo(const PageTurnCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PageTurnTest : public KeyboardTest, public testing::WithParamInterface<PageTurnCase> {};
+
+TEST_P(PageTurnTest, TheKeyboardGoesToThePagesFirstControl) {
+    const PageTurnCase& row = GetParam();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().Widget()));
+    if (row.focused_first) {
+        FocusOn(WidgetOf(row.focused_first, 0));
+    }
+    for (const auto& [key, modifiers] : row.keys) {
+        PressKey(key, modifiers);
+    }
+    EXPECT_EQ(ShownPage(), row.page);
+    EXPECT_EQ(Focused(), row.focused);
+}
+
+const PageTurnCase kPageTurnCases[] = {
+    {"CtrlTabToResidenze", nullptr, {{Qt::Key_Tab, kCtrl}}, 1, "UbicRP(0)"},
+    {"CtrlTabTwiceToAltreSpese",
+     nullptr,
+     {{Qt::Key_Tab, kCtrl}, {Qt::Key_Tab, kCtrl}},
+     2,
+     "ColfFT"},
+    {"CtrlShiftTabBackToRisultato", nullptr, {{Qt::Key_Backtab, kCtrlShift}}, 3, "Contrib"},
+    {"CtrlTabFromRisultatoRoundToTheFirstPage",
+     nullptr,
+     {{Qt::Key_Backtab, kCtrlShift}, {Qt::Key_Tab, kCtrl}},
+     0,
+     "TipoAM(0)"},
+    {"BackToAPageStartsAtItsFirstControlAgain",
+     "HPAV",
+     {{Qt::Key_Tab, kCtrl}, {Qt::Key_Backtab, kCtrlShift}},
+     0,
+     "TipoAM(0)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PageTurnTest, testing::ValuesIn(kPageTurnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardTest, KeysTypedAtOnceNameTheTaxpayer) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main().Widget()));
+    PressKey(Qt::Key_Backtab, kCtrlShift);
+    for (const QChar c : QStringLiteral("Anna Bianchi")) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, QString(c));
+    }
+    PressKey(Qt::Key_Return);
+    testsupport::Settle();
+    EXPECT_EQ(Field("EditField1").Text().rfind("Contribuente = Anna Bianchi\r\r", 0), 0u)
+        << Field("EditField1").Text();
 }
 
 TEST_F(KeyboardTest, ReturnPressesTheRunButtonOnTheResultPage) {

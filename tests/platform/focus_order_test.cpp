@@ -98,5 +98,48 @@ TEST_F(FocusOrderTest, DisabledAndHiddenControlsAreSkipped) {
     EXPECT_EQ(Walk("B", 3), (Names{"G2", "C", "T"}));
 }
 
+// The control that has the keyboard focus in the window, by name.
+std::string FocusedIn(const TestWindow& window) {
+    const platform::RectControl* now = ControlHolding(window, window.Widget()->focusWidget());
+    return now ? now->Name() : "(none)";
+}
+
+TEST_F(FocusOrderTest, TheWindowOpensWithTheFocusOnItsFirstControl) {
+    EXPECT_EQ(FocusedIn(*window_), "B");
+}
+
+TEST(FirstFocusTest, SkipsWhatCannotTakeTheFocusAndEntersTheShownPage) {
+    auto window = MakeWindow([](TestWindow& w) {
+        w.Add<platform::StaticText>("Label", At(10, 10) + Tab(0));
+        w.Add<EditField>("Off", At(100, 10) + Tab(1) + PropertyList{{"Enabled", false}});
+        w.Add<EditField>("Hidden", At(200, 10) + Tab(2) + PropertyList{{"Visible", false}});
+        w.Add<EditField>("NoStop", At(300, 10) + Tab(3) + PropertyList{{"TabStop", false}});
+        w.Add<platform::TabPanel>(
+            "T", At(10, 40, 380, 120) + Tab(4) + PropertyList{{"TabDefinition", "Uno\rDue"}});
+        w.Add<EditField>("P2", At(20, 80) + In("T", 2) + Tab(0));
+        w.Add<platform::StaticText>("P1Label", At(20, 80) + In("T", 1) + Tab(0));
+        w.Add<EditField>("P1", At(120, 80) + In("T", 1) + Tab(1));
+    });
+    EXPECT_EQ(FocusedIn(*window), "P1");
+}
+
+TEST_F(FocusOrderTest, CtrlTabTurnsThePageAndTheFocusGoesToItsFirstControl) {
+    window_->Get<EditField>("P1b").Widget()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window_->Widget()->focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window_->Get<platform::TabPanel>("T").Value(), 1);
+    EXPECT_EQ(FocusedIn(*window_), "P2");
+
+    QTest::keyClick(window_->Widget()->focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window_->Get<platform::TabPanel>("T").Value(), 0);
+    EXPECT_EQ(FocusedIn(*window_), "P1a");
+}
+
+TEST_F(FocusOrderTest, FocusOutsideThePanelStaysWhenThePageTurns) {
+    window_->Get<platform::PopupMenu>("C").Widget()->setFocus(Qt::MouseFocusReason);
+    window_->Get<platform::TabPanel>("T").SetValue(1);
+    EXPECT_EQ(FocusedIn(*window_), "C");
+}
+
 }  // namespace
 }  // namespace platformtest
