@@ -1,7 +1,12 @@
 #include "platform/picture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -37,7 +42,20 @@ bool FolderItem::Exists() const {
 }
 
 std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
-    QImageReader reader(QString::fromStdString(path_.string()));
+    // Only a regular file is read: opening a named pipe would wait for a writer, and a device
+    // may never end. Opened without waiting, then looked at, so nothing can swap it between.
+    const int descriptor = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    QFile file;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        return nullptr;
+    }
+    QImageReader reader(&file);
     QImage image = reader.read();
     if (image.isNull()) {
         return nullptr;

@@ -8,13 +8,19 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/picture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +101,14 @@ const LoadCase kLoadCases[] = {
      },
      false},
     {"AFolder", "waiterb.png", [](const QString& path) { QDir().mkpath(path); }, false},
+    {"ALinkToAPicture", "casab.png",
+     [](const QString& path) {
+         Drawing().save(path + ".orig", "PNG");
+         QFile::link(path + ".orig", path);
+     },
+     true},
+    {"ALinkToADevice", "naveb.png", [](const QString& path) { QFile::link("/dev/zero", path); },
+     false},
 };
 
 class PictureLoadTest : public PictureTest, public testing::WithParamInterface<LoadCase> {};
@@ -125,6 +139,25 @@ TEST_P(PictureLoadTest, GivesAPictureOnlyForAReadableFile) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureLoadTest, testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A named pipe with a picture's name is no picture, and looking at it must not wait for a
+// program to write into it.
+TEST_F(PictureTest, ANamedPipeIsNoPictureAndDoesNotHoldTheReader) {
+    const QByteArray pipe = Path("autob.png").toLocal8Bit();
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    const platform::FolderItem file(PathOf(Path("autob.png")));
+
+    auto reading = std::async(std::launch::async, [&file] { return file.OpenAsPicture(); });
+    if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "reading the pipe waits for a writer";
+        // Let the reader go: a writer that comes and goes leaves it an end of file.
+        const int writer = open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            close(writer);
+        }
+    }
+    EXPECT_EQ(reading.get(), nullptr);
+}
 
 // Transparent 1 clears exactly the white pixels, whatever the file's format; 0 shows the
 // picture as read again.
