@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""A user's session on a real X display.
+"""A user's sessions on a real X display, each on an X server of its own (Xvfb).
 
-Starts the program, fills rows on the three input pages with real key presses and mouse
-clicks (xdotool), runs the calculation from the page "Risultato", copies the report with
-Ctrl+A / Ctrl+C, reads the clipboard (xclip) and compares it with the report worked out by
-hand, then quits with Ctrl+Q and expects exit status 0.
+1. Fills rows on the three input pages with real key presses and mouse clicks (xdotool), runs
+   the calculation from the page "Risultato", copies the report with Ctrl+A / Ctrl+C, reads
+   the clipboard (xclip) and compares it with the report worked out by hand, then quits with
+   Ctrl+Q and expects exit status 0.
+2. Types at once, without a click: Ctrl+Shift+Tab to "Risultato", the taxpayer's name and
+   Return run the calculation; then copies a selection through the menu "Composizone" reached
+   with Alt and the arrow keys.
+3. Takes the X server away while the window shows: the program must end with status 0 or 1,
+   not with a signal, and no sanitizer may report.
 
-Usage, with DISPLAY set (ctest runs it under xvfb-run):
-    user_session.py <program> <expected report>
+Usage: user_session.py <program> <expected report>
 """
 
 import difflib
@@ -16,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from x_server import XServer
 
 # No single wait may take longer than this many seconds.
 WAIT = 60
@@ -147,26 +153,30 @@ class Session:
     def next_page(self):
         self.keys("ctrl+Tab")
 
-    def clipboard(self):
-        """The clipboard's text, once the program offers one."""
+    def clipboard(self, before=""):
+        """The clipboard's text, once the program offers one other than `before`."""
         deadline = time.monotonic() + WAIT
         while time.monotonic() < deadline:
             done = subprocess.run(
                 ["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
                 capture_output=True, timeout=WAIT,
             )
-            if done.returncode == 0 and done.stdout:
+            if done.returncode == 0 and done.stdout and done.stdout.decode("utf-8") != before:
                 return done.stdout.decode("utf-8")
             time.sleep(0.1)
-        raise SessionError("nothing came to the clipboard")
+        raise SessionError("nothing new came to the clipboard")
 
     def quit(self):
         """Ctrl+Q; returns the exit status."""
         self.keys("ctrl+q")
+        return self.end("after Ctrl+Q")
+
+    def end(self, when):
+        """Waits for the program to end; returns the exit status."""
         try:
             return self.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
-            raise SessionError("the program still runs after Ctrl+Q")
+            raise SessionError(f"the program still runs {when}")
 
 
 def fill_transport(session):
@@ -207,8 +217,6 @@ def run_calculation(session):
     session.fill("Contrib", "Rossi Maria")
     session.choose("AnnoImp", "Home", "Down", "Down", "Down", "Down")
     session.click("PushButton1")
-    session.click("EditField1")
-    session.keys("ctrl+a", "ctrl+c")
 
 
 def expected_report(path):
@@ -222,34 +230,23 @@ def expected_report(path):
     return "".join(line + "\n" for line in body)
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    program, expected_path = sys.argv[1:]
-    expected = expected_report(expected_path)
+def copied_report(session):
+    session.click("EditField1")
+    session.keys("ctrl+a", "ctrl+c")
+    return session.clipboard()
 
-    failure = None
-    with tempfile.TemporaryFile(mode="w+") as log:
-        process = start(program, log)
-        try:
-            session = Session(process)
-            fill_transport(session)
-            session.next_page()
-            fill_residences(session)
-            session.next_page()
-            fill_other_expenses(session)
-            session.next_page()
-            run_calculation(session)
-            report = session.clipboard()
-            status = session.quit()
-        except SessionError as error:
-            failure = error
-        finally:
-            output = stop(process, log)
-    if failure:
-        sys.exit(f"FAIL: {failure}\nThe program wrote:\n{output}")
 
-    failures = []
+def full_session(session, expected, failures):
+    fill_transport(session)
+    session.next_page()
+    fill_residences(session)
+    session.next_page()
+    fill_other_expenses(session)
+    session.next_page()
+    run_calculation(session)
+    report = copied_report(session)
+    status = session.quit()
+
     if report != expected:
         difference = difflib.unified_diff(
             expected.splitlines(keepends=True), report.splitlines(keepends=True),
@@ -257,10 +254,77 @@ def main():
         )
         failures.append("the copied report differs:\n" + "".join(difference))
     if status != 0:
-        failures.append(f"exit status {status}, output:\n{output}")
+        failures.append(f"exit status {status}")
+
+
+def keyboard_session(session, failures):
+    # The keyboard starts in the form: the page and the name need no click.
+    session.keys("ctrl+shift+Tab")
+    session.type("Anna Bianchi")
+    session.keys("Return")
+    report = copied_report(session)
+    first_line = report.split("\n")[0]
+    if first_line != "Contribuente = Anna Bianchi":
+        failures.append(f"the report begins {first_line!r} after typing at once")
+
+    # "Composizone" from the keyboard acts on the field that had the focus.
+    session.click("Contrib")
+    session.keys("ctrl+a")
+    session.type("4321")
+    session.keys("ctrl+a", "alt", "Right", "Down", "Down", "Return")
+    copied = session.clipboard(before=report)
+    if copied != "4321":
+        failures.append(f"Alt, Right, Down, Down, Return copied {copied!r}")
+
+    status = session.quit()
+    if status != 0:
+        failures.append(f"exit status {status}")
+
+
+def display_lost(session, server, failures):
+    server.kill()
+    status = session.end("after its X server went away")
+    # A negative status is the signal that ended the process.
+    if status not in (0, 1):
+        failures.append(f"the program ended with status {status} when its display went away")
+
+
+def run_case(name, program, case):
+    """Runs one session, case(session, server, failures), on an X server of its own; gives
+    its failures, each with what the program wrote."""
+    failures = []
+    with XServer() as server, tempfile.TemporaryFile(mode="w+") as log:
+        process = start(program, log)
+        try:
+            case(Session(process), server, failures)
+        except SessionError as error:
+            failures.append(str(error))
+        finally:
+            output = stop(process, log)
+    # The sanitizer build reports what it finds on standard error.
+    if "Sanitizer" in output or "runtime error:" in output:
+        failures.append("a sanitizer reported")
+    return [f"{name}: {failure}\nThe program wrote:\n{output}" for failure in failures]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    program, expected_path = sys.argv[1:]
+    expected = expected_report(expected_path)
+
+    cases = [
+        ("session", lambda session, server, failures: full_session(session, expected, failures)),
+        ("keyboard", lambda session, server, failures: keyboard_session(session, failures)),
+        ("display lost", display_lost),
+    ]
+    failures = []
+    for name, case in cases:
+        failures += run_case(name, program, case)
     if failures:
         sys.exit("FAIL: " + "\n".join(failures))
-    print("the copied report matches; exit status 0")
+    print("the copied report matches, the keyboard works from the start, the loss of the "
+          "display is no crash")
 
 
 if __name__ == "__main__":
