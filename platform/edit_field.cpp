@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "platform/field_validator.h"
 #include "platform/guard.h"
 #include "platform/line_edit.h"
 #include "platform/line_validator.h"
@@ -77,18 +78,23 @@ std::string EditField::Text() const {
 }
 
 void EditField::SetText(const std::string& text) {
-    if (text == Text()) {
+    // A single-line field holds no more than its limit, whoever writes the text.
+    const std::string held =
+        line_ && limit_text_ > 0
+            ? LeftCharacters(QString::fromStdString(text), limit_text_).toStdString()
+            : text;
+    if (held == Text()) {
         return;
     }
     edit_in_progress_ = false;
     setting_text_ = true;
     if (multi_) {
-        multi_->setPlainText(ToDocumentText(text));
+        multi_->setPlainText(ToDocumentText(held));
     } else if (line_) {
         // Text from code goes in as given; the validator holds what the user enters.
         const QValidator* validator = line_->validator();
         line_->setValidator(nullptr);
-        line_->setText(QString::fromStdString(text));
+        line_->setText(QString::fromStdString(held));
         line_->setValidator(validator);
     }
     setting_text_ = false;
@@ -113,11 +119,9 @@ void EditField::ApplyValidator() {
         return;
     }
     delete line_->validator();
-    if (mask_.empty()) {
-        line_->setValidator(new LineValidator(line_));
-    } else {
-        line_->setValidator(new MaskValidator(QString::fromStdString(mask_), line_));
-    }
+    QValidator* rule = mask_.empty() ? static_cast<QValidator*>(new LineValidator)
+                                     : new MaskValidator(QString::fromStdString(mask_), nullptr);
+    line_->setValidator(new FieldValidator(rule, limit_text_, line_));
 }
 
 bool EditField::ReadOnly() const {
@@ -141,11 +145,10 @@ void EditField::SetReadOnly(bool read_only) {
 
 void EditField::SetLimitText(int limit) {
     limit_text_ = limit;
-    // QLineEdit sets its whole text again at every call.
-    const int max_length = limit > 0 ? limit : 32767;
-    if (line_ && line_->maxLength() != max_length) {
-        line_->setMaxLength(max_length);
-    }
+    // The validator holds the limit: QLineEdit's maximum length would count UTF-16 units, and
+    // before the validator drops control characters. The text held is cut like code's.
+    ApplyValidator();
+    SetText(Text());
 }
 
 void EditField::SetMultiline(bool multiline) {
@@ -170,7 +173,7 @@ void EditField::SetMultiline(bool multiline) {
     }
     ReplaceWidget(multi_ ? static_cast<QWidget*>(multi_) : line_);
     SetReadOnly(read_only);
-    ApplyValidator();
+    // The new line's validator, and its text cut to the limit.
     SetLimitText(limit_text_);
     ConnectTextChanges();
 }

@@ -21,9 +21,9 @@ class EditField : public RectControl {
     EditField() = default;
 
     std::string Text() const;
-    // Sets the text as given, past the mask and the one-line rule that hold the user's input;
-    // raises TextChange only when the text really changes. Text set from code ends the user's
-    // edit in progress.
+    // Sets the text as given, past the mask and the one-line rule that hold the user's input,
+    // but cut to the limit; raises TextChange only when the text really changes. Text set from
+    // code ends the user's edit in progress.
     void SetText(const std::string& text);
     const std::string& Mask() const { return mask_; }
     // Each "9" of the mask is one optional digit; "." is the decimal separator, typed and
@@ -31,6 +31,8 @@ class EditField : public RectControl {
     void SetMask(const std::string& mask);
     bool ReadOnly() const;
     void SetReadOnly(bool read_only);
+    // A single-line field holds at most this many characters as the user sees them (0: no
+    // limit); what does not fit is dropped a whole character at a time.
     int LimitText() const { return limit_text_; }
     void SetLimitText(int limit);
     bool Multiline() const { return multi_ != nullptr; }
@@ -58,7 +60,8 @@ class EditField : public RectControl {
 
   private:
     void SetMultiline(bool multiline);
-    // A mask's validator, or the one-line validator of a field without a mask.
+    // The validator of a single-line field: its mask, or the one-line rule without one, and its
+    // limit.
     void ApplyValidator();
     void ConnectTextChanges();
     void ApplyAlignment(int alignment);

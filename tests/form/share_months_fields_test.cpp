@@ -292,13 +292,20 @@ TEST_F(ShareMonthsFieldsTest, TaxpayerFieldRefusesTheThirtyFirstCharacter) {
 }
 
 // Pasted line breaks become blanks and other control characters go, so the report's taxpayer
-// is one line. The limit cuts what is pasted: "...Roma 12", the break, "Pavia" make 30.
+// is one line. The limit cuts what is kept, in characters as they show: "...Roma 12", the
+// break, "Pavia" make 30; the control characters do not count; a character outside the basic
+// plane, or a letter with its accent, is one, kept whole or not at all.
 TEST_F(ShareMonthsFieldsTest, TaxpayerFieldHoldsOneLineAndTheReportOneTaxpayerLine) {
     const std::vector<Case> pasted = {
         {"riga1\nriga2\nriga3", "riga1 riga2 riga3"},
         {"Rossi\r\nMario\r\n", "Rossi Mario "},
         {"\x01Rossi\x1b Mario\x7f", "Rossi Mario"},
         {"Rossi Mario, via Roma 12\nPavia 27100", "Rossi Mario, via Roma 12 Pavia"},
+        {"\x01\x02\x03\x04\x05\x06\x07\x08\x0e\x0f"
+         "Rossi Mario, via Roma 12 Pavia",
+         "Rossi Mario, via Roma 12 Pavia"},
+        {"Rossi Mario, via Roma 12 Pavi\U0001F600x", "Rossi Mario, via Roma 12 Pavi\U0001F600"},
+        {"Bianchi Rene\u0301, Valle d\u2019Aosta 11", "Bianchi Rene\u0301, Valle d\u2019Aosta 11"},
     };
     auto& taxpayer = Field("Contrib");
     for (const Case& c : pasted) {

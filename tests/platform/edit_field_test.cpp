@@ -168,6 +168,140 @@ TEST_F(EditFieldTest, LimitTextHoldsTypedAndPastedText) {
     EXPECT_EQ(unlimited.Text(), long_text);
 }
 
+// The limit counts the text as the field keeps it, in characters as the user sees them.
+struct LimitPasteCase {
+    const char* name;
+    const char* held;  // already in the field
+    int cursor;        // where the paste goes
+    const char* pasted;
+    const char* expected;
+};
+
+const LimitPasteCase kLimitPasteCases[] = {
+    {"ControlCharactersDoNotCount", "", 0,
+     "\x01\x02\x03\x04\x05\x06\x07\x08\x0e\x0f"
+     "Rossi Mario, via Roma 12 Pavia",
+     "Rossi Mario, via Roma 12 Pavia"},
+    {"CharacterOutsideTheBasicPlaneTakesTheLastPlace", "", 0,
+     "Rossi Mario, via Roma 12 Pavi\U0001F600x", "Rossi Mario, via Roma 12 Pavi\U0001F600"},
+    {"CharacterOutsideTheBasicPlaneThatDoesNotFitGoesWhole", "", 0,
+     "\U0001F600 Rossi Mario, via Roma 12 Pav\U0001F600",
+     "\U0001F600 Rossi Mario, via Roma 12 Pav"},
+    {"LetterAndItsAccentCountOnce", "", 0, "Bianchi Rene\u0301, Valle d\u2019Aosta 11",
+     "Bianchi Rene\u0301, Valle d\u2019Aosta 11"},
+    {"CutAfterTheMarksOfTheLastLetter", "", 0, "Rossi Mario, via Roma 12 Pavia\u0301\u0300x",
+     "Rossi Mario, via Roma 12 Pavia\u0301\u0300"},
+    {"CrLfCountsAsOneBlank", "", 0, "Bianchi Mario\r\nvia Garibaldi 10, Pavia",
+     "Bianchi Mario via Garibaldi 10"},
+    {"PasteInTheMiddleKeepsItsBeginningAndTheHeldText", "Rossi Pavia", 6,
+     "Maria\r\nTeresa\r\nvia Roma 12 ", "Rossi Maria Teresa via RoPavia"},
+    {"FullFieldTakesNothing", "Rossi Mario, via Roma 12 Pavia", 5, " Anna",
+     "Rossi Mario, via Roma 12 Pavia"},
+    {"FullFieldTakesNoControlCharacter", "Rossi Mario, via Roma 12 Pavia", 30, "\x01",
+     "Rossi Mario, via Roma 12 Pavia"},
+};
+
+class LimitPasteTest : public EditFieldTest,
+                       public ::testing::WithParamInterface<LimitPasteCase> {};
+
+// Pasted at the cursor into a field of 30; TextChange only when the paste kept something.
+TEST_P(LimitPasteTest, KeepsThePastedBeginningThatFits) {
+    const LimitPasteCase& c = GetParam();
+    EditField& field = MakeField({{"LimitText", 30}, {"Text", c.held}});
+    QWidget* line = field.Widget();
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_Home);
+    for (int i = 0; i < c.cursor; ++i) {
+        QTest::keyClick(line, Qt::Key_Right);
+    }
+    changes_.clear();
+    testsupport::PasteText(line, c.pasted);
+    EXPECT_EQ(field.Text(), c.expected);
+    EXPECT_EQ(changes_, std::string(c.expected) == c.held ? Texts{} : Texts{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LimitPasteTest, ::testing::ValuesIn(kLimitPasteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keys typed into a field of 5: a full field refuses the next character without a TextChange,
+// and an accent typed after a letter joins it.
+TEST_F(EditFieldTest, LimitTextCountsTypedCharactersWhole) {
+    EditField& field = MakeField({{"LimitText", 5}});
+    QWidget* line = field.Widget();
+    TypeCharacters(line, "ab\U0001F600c");
+    TypeCharacters(line, "e\u0301");
+    EXPECT_EQ(field.Text(), "ab\U0001F600ce\u0301");
+    EXPECT_EQ(changes_, (Texts{"a", "ab", "ab\U0001F600", "ab\U0001F600c", "ab\U0001F600ce",
+                               "ab\U0001F600ce\u0301"}));
+
+    changes_.clear();
+    TypeCharacters(line, "x\U0001F600");
+    EXPECT_EQ(field.Text(), "ab\U0001F600ce\u0301");
+    EXPECT_TRUE(changes_.empty());
+
+    // BackSpace takes the accent, then the letter; the place it frees takes one character.
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    TypeCharacters(line, "\U0001F600x");
+    EXPECT_EQ(field.Text(), "ab\U0001F600c\U0001F600");
+
+    // Typed over a selection, the first key replaces it.
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, "Rossi Mario");
+    EXPECT_EQ(field.Text(), "Rossi");
+}
+
+// Text from code is cut at the limit too, after a whole character, and is otherwise kept as
+// given; setting the same text again changes nothing.
+TEST_F(EditFieldTest, TextFromCodeIsCutAtTheLimitBetweenCharacters) {
+    struct Cut {
+        const char* given;
+        const char* held;
+    };
+    const Cut cuts[] = {
+        {"Rossi Mario", "Rossi"},
+        {"abcd\U0001F600x", "abcd\U0001F600"},
+        {"abc\U0001F600\U0001F600", "abc\U0001F600\U0001F600"},
+        {"abcde\u0301f", "abcde\u0301"},
+        {"a\rb\x01", "a\rb\x01"},
+    };
+    EditField& field = MakeField({{"LimitText", 5}});
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.given);
+        changes_.clear();
+        field.SetText(cut.given);
+        field.SetText(cut.given);
+        EXPECT_EQ(field.Text(), cut.held);
+        EXPECT_EQ(changes_, Texts{cut.held});
+    }
+    // A limit set after the text cuts it the same way.
+    EditField& later = MakeField({{"Text", "abcd\U0001F600x"}, {"LimitText", 5}});
+    EXPECT_EQ(later.Text(), "abcd\U0001F600");
+}
+
+// A masked field holds pasted text to its mask first: text the mask refuses goes whole, even
+// when its beginning would fit the limit.
+TEST_F(EditFieldTest, MaskedFieldHoldsThePasteToTheMaskBeforeTheLimit) {
+    struct Paste {
+        const char* mask;
+        int limit;
+        const char* pasted;
+        const char* expected;
+    };
+    const Paste pastes[] = {
+        {"9999", 3, "1234", "123"},
+        {"9999", 2, "12a", ""},
+        {"999.99", 4, "12.34", "12,3"},
+        {"999.99", 4, "12.345", ""},
+    };
+    for (const Paste& paste : pastes) {
+        SCOPED_TRACE(paste.pasted);
+        EditField& field = MakeField({{"Mask", paste.mask}, {"LimitText", paste.limit}});
+        testsupport::PasteText(field.Widget(), paste.pasted);
+        EXPECT_EQ(field.Text(), paste.expected);
+    }
+}
+
 struct MaskCase {
     const char* name;
     const char* mask;
@@ -249,14 +383,15 @@ const OneLineCase kOneLineCases[] = {
 
 class OneLineTest : public EditFieldTest, public ::testing::WithParamInterface<OneLineCase> {};
 
-// Pasted into an empty field without a mask; TextChange sees only the text on one line.
+// Pasted into an empty field without a mask; TextChange sees only the text on one line, and
+// does not come when nothing is left.
 TEST_P(OneLineTest, PastedTextStaysOnOneLine) {
     const OneLineCase& c = GetParam();
     EditField& field = MakeField({{"LimitText", 30}});
     changes_.clear();
     testsupport::PasteText(field.Widget(), c.pasted);
     EXPECT_EQ(field.Text(), c.expected);
-    EXPECT_EQ(changes_, Texts{c.expected});
+    EXPECT_EQ(changes_, *c.expected ? Texts{c.expected} : Texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OneLineTest, ::testing::ValuesIn(kOneLineCases),
