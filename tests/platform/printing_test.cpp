@@ -397,4 +397,24 @@ const DialogCase kDialogCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PrintDialogPaperTest, testing::ValuesIn(kDialogCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PrintDialogTest, SpeaksItalianAndCancelPrintsNothing) {
+    std::unique_ptr<platform::Graphics> surface;
+    std::vector<std::string> buttons;
+    const testsupport::DialogSeen seen = testsupport::ExpectDialog(
+        [&] { surface = platform::OpenPrinterDialog(); },
+        [&](QWidget* dialog) {
+            QAbstractButton* print = DialogButton(dialog, QDialogButtonBox::Ok);
+            QAbstractButton* cancel = DialogButton(dialog, QDialogButtonBox::Cancel);
+            ASSERT_NE(print, nullptr);
+            ASSERT_NE(cancel, nullptr);
+            buttons = {print->text().toStdString(), cancel->text().toStdString()};
+            TypeOver(dialog->findChild<QLineEdit*>(QStringLiteral("filename")), pdf_);
+            testsupport::Click(cancel);
+        });
+    EXPECT_EQ(seen.title, "Stampa");
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Stam&pa", "Annulla"}));
+    EXPECT_EQ(surface, nullptr);
+    EXPECT_FALSE(QFile::exists(pdf_));
+}
+
 }  // namespace
