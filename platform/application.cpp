@@ -7,6 +7,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/menu.h"
+#include "platform/qt_translations.h"
 #include "platform/runtime_start.h"
 #include "platform/standard_commands.h"
 #include "platform/window.h"
@@ -75,6 +76,7 @@ int RunProcess(int& argc, char** argv, const std::function<void()>& startup,
     if (!QCoreApplication::instance()) {
         runtime = StartRuntime(argc, argv);
     }
+    InstallQtTranslations();
     // A run starts without a failure of an earlier one (tests run several in one process).
     Process().failed = false;
 

@@ -39,11 +39,11 @@ void RegisterAppObject(std::unique_ptr<Application> app);
 // The application object, or null before one is registered.
 Application* GetAppObject();
 
-// Runs the whole process: readies the run time (one QApplication; without a display the
-// process ends there, see StartRuntime), runs `startup` once before any user event, runs the
-// event loop until the application quits, then shuts down: releases the windows, runs
-// `release` and returns the exit status (0 after a quit, non-zero after an unhandled
-// exception).
+// Runs the whole process: readies the run time (one QApplication, with Qt's own texts in
+// Italian; without a display the process ends there, see StartRuntime), runs `startup` once
+// before any user event, runs the event loop until the application quits, then shuts down:
+// releases the windows, runs `release` and returns the exit status (0 after a quit, non-zero
+// after an unhandled exception).
 int RunProcess(int& argc, char** argv, const std::function<void()>& startup,
                const std::function<void()>& release);
 

@@ -1,5 +1,9 @@
 #include "platform/printing.h"
 
+#include <algorithm>
+
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,7 +27,34 @@ void UsePoints(QPrinter& printer) {
     printer.setResolution(72);
 }
 
+// The user's answer to the printer dialog; false when they cancel.
+bool AskUser(QPrinter& printer) {
+    if (DialogForTesting()) {
+        std::optional<std::string> file = DialogForTesting()();
+        if (!file) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(*file));
+        return true;
+    }
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
+
+QPageLayout WithDefaultMargins(QPageLayout layout) {
+    // The program's blocks, 468 x 720 points, fill a Letter page less an inch left and right
+    // and half an inch top and bottom; on A4 those margins keep them well inside too.
+    const QMarginsF wanted(72, 36, 72, 36);
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF least = layout.minimumMargins();
+    layout.setMargins(QMarginsF(
+        std::max(wanted.left(), least.left()), std::max(wanted.top(), least.top()),
+        std::max(wanted.right(), least.right()), std::max(wanted.bottom(), least.bottom())));
+    return layout;
+}
 
 Graphics::Graphics(std::unique_ptr<QPrinter> printer)
     : printer_(std::move(printer)), painter_(std::make_unique<QPainter>(printer_.get())) {}
@@ -45,18 +76,10 @@ QPainter& Graphics::Painter() {
 
 std::unique_ptr<Graphics> OpenPrinterDialog() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (DialogForTesting()) {
-        std::optional<std::string> file = DialogForTesting()();
-        if (!file) {
-            return nullptr;
-        }
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(*file));
-    } else {
-        QPrintDialog dialog(printer.get());
-        if (dialog.exec() != QDialog::Accepted) {
-            return nullptr;
-        }
+    // Set before the dialog, which shows them and lets the user choose others.
+    printer->setPageLayout(WithDefaultMargins(printer->pageLayout()));
+    if (!AskUser(*printer)) {
+        return nullptr;
     }
     UsePoints(*printer);
     return std::make_unique<Graphics>(std::move(printer));

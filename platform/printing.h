@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 
@@ -33,6 +34,10 @@ class Graphics {
 // Shows the printer dialog; gives the printer's drawing surface, or null when the user
 // cancels. Units are points (1/72 inch) from the top-left corner of the printable area.
 std::unique_ptr<Graphics> OpenPrinterDialog();
+
+// The page layout the printer dialog starts from: 72 points left and right, 36 top and bottom,
+// or the printer's own minimum on a side where that is larger.
+QPageLayout WithDefaultMargins(QPageLayout layout);
 
 // Replaces the printer dialog for tests: the function answers null for "cancel", or the path
 // of a PDF file to print into. An empty function restores the real dialog.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -15,6 +16,9 @@ namespace {
 
 bool g_dialog_expected = false;
 DialogSeen* g_seen = nullptr;
+std::function<void(QWidget*)> g_answer;
+// While an answer runs, the dialogs it opens are its own.
+bool g_answering = false;
 
 void CloseDialog(QWidget* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
@@ -29,13 +33,35 @@ void CloseDialog(QWidget* dialog) {
     dialog->close();
 }
 
+// Lets an answer use the dialog, then closes it unless the answer did.
+void Answer(QWidget* dialog, const std::function<void(QWidget*)>& answer) {
+    const bool outer = g_answering;
+    g_answering = true;
+    answer(dialog);
+    g_answering = outer;
+    if (dialog->isVisible()) {
+        dialog->close();
+    }
+}
+
 void Poll() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) {
+    if (!dialog || g_answering) {
         return;
     }
     if (!g_dialog_expected) {
         ADD_FAILURE() << "unexpected modal dialog: " << dialog->windowTitle().toStdString();
+    }
+    if (g_dialog_expected && g_answer) {
+        if (g_seen) {
+            g_seen->shown = true;
+            g_seen->title = dialog->windowTitle().toStdString();
+        }
+        // One answer for the one dialog expected.
+        const std::function<void(QWidget*)> answer = std::move(g_answer);
+        g_answer = nullptr;
+        Answer(dialog, answer);
+        return;
     }
     CloseDialog(dialog);
 }
@@ -48,15 +74,48 @@ void WatchForUnexpectedDialogs() {
     timer->start(50);
 }
 
-DialogSeen ExpectDialog(const std::function<void()>& action) {
+DialogSeen ExpectDialog(const std::function<void()>& action,
+                        const std::function<void(QWidget*)>& answer) {
     DialogSeen seen;
     g_dialog_expected = true;
     g_seen = &seen;
+    g_answer = answer;
     action();
     Settle();
     g_dialog_expected = false;
     g_seen = nullptr;
+    g_answer = nullptr;
     return seen;
+}
+
+bool ClickAndAnswer(QAbstractButton* button, const std::function<void(QWidget*)>& answer) {
+    QWidget* const before = QApplication::activeModalWidget();
+    bool opened = false;
+    // The dialog runs its own event loop inside the click; the timer answers it from there.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == before || opened) {
+            return;
+        }
+        opened = true;
+        timer.stop();
+        Answer(dialog, answer);
+    });
+    timer.start(10);
+    const bool outer = g_answering;
+    g_answering = true;
+    Click(button);
+    g_answering = outer;
+    return opened;
+}
+
+void ChooseWithKeys(QComboBox* popup, int row) {
+    popup->setFocus();
+    QTest::keyClick(popup, Qt::Key_Home);
+    for (int i = 0; i < row; ++i) {
+        QTest::keyClick(popup, Qt::Key_Down);
+    }
 }
 
 void TypeText(QWidget* widget, const std::string& text) {

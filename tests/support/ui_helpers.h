@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+class QAbstractButton;
+class QComboBox;
 class QWidget;
 
 // Helpers that drive the real widgets the way a user would, for tests that run offscreen.
@@ -12,14 +14,23 @@ namespace testsupport {
 // no test expects one, so that a stray dialog never hangs the test program.
 void WatchForUnexpectedDialogs();
 
-// Expects one modal dialog while `action` runs; `answer` gets the dialog (to read or press),
-// then the dialog is closed. Returns the dialog's window text and title as seen.
+// Expects one modal dialog while `action` runs; `answer`, when given, gets the dialog to read
+// or press as a user would (any dialog it opens from there is its own to answer), then a
+// dialog still open is closed. Returns the dialog's window text and title as seen.
 struct DialogSeen {
     bool shown = false;
     std::string title;
     std::string text;
 };
-DialogSeen ExpectDialog(const std::function<void()>& action);
+DialogSeen ExpectDialog(const std::function<void()>& action,
+                        const std::function<void(QWidget*)>& answer = {});
+
+// Clicks a button that opens a modal dialog and lets `answer` use that dialog; a dialog still
+// open afterwards is closed. Returns false when no dialog opened.
+bool ClickAndAnswer(QAbstractButton* button, const std::function<void(QWidget*)>& answer);
+
+// Picks a row of a pop-up with the keyboard: the first row, then down row by row.
+void ChooseWithKeys(QComboBox* popup, int row);
 
 // Types text into the focused-by-click widget key by key, as a user would.
 void TypeText(QWidget* widget, const std::string& text);
