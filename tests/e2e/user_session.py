@@ -7,7 +7,7 @@
    Ctrl+Q and expects exit status 0.
 2. Types at once, without a click: Ctrl+Shift+Tab to "Risultato", the taxpayer's name and
    Return run the calculation; then copies a selection through the menu "Composizone" reached
-   with Alt and the arrow keys.
+   with Alt and the arrow keys, and opens the print dialog, which Qt titles in Italian.
 3. Takes the X server away while the window shows: the program must end with status 0 or 1,
    not with a signal, and no sanitizer may report.
 
@@ -59,6 +59,7 @@ CONTROLS = {
     "Contrib": (128, 54, 306, 22),
     "AnnoImp": (577, 56, 80, 20),
     "PushButton1": (411, 88, 154, 20),
+    "PushButton2": (128, 88, 130, 20),
     "EditField1": (28, 121, 735, 445),
 }
 
@@ -96,21 +97,30 @@ def stop(process, log):
     return log.read()
 
 
-def main_window(process):
-    """The id of the program's window, once it shows."""
+def window_titled(process, title, gone=False):
+    """The id of the program's window whose title matches, once it shows; None if it does not
+    show in time. With `gone`, waits for it to go instead and gives it only if it stays."""
     deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
+    while True:
         if process.poll() is not None:
-            raise SessionError(f"the program ended with status {process.returncode} at start")
+            raise SessionError(f"the program ended with status {process.returncode}")
         found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid), "--name",
-             "^Tributino$"],
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name",
+             title],
             capture_output=True, text=True, timeout=WAIT,
         )
-        if found.returncode == 0 and found.stdout.split():
-            return found.stdout.split()[0]
+        window = found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
+        if bool(window) != gone or time.monotonic() > deadline:
+            return window
         time.sleep(0.1)
-    raise SessionError("the main window did not show")
+
+
+def main_window(process):
+    """The id of the program's window, once it shows."""
+    window = window_titled(process, "^Tributino$")
+    if not window:
+        raise SessionError("the main window did not show")
+    return window
 
 
 class Session:
@@ -134,6 +144,9 @@ class Session:
         y = self.content_top + top + height // 2
         run("xdotool", "mousemove", "--window", self.window, "--sync", str(x), str(y),
             "click", "1")
+
+    def find_window(self, title, gone=False):
+        return window_titled(self.process, title, gone)
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", KEY_DELAY, *keys)
@@ -275,6 +288,18 @@ def keyboard_session(session, failures):
     copied = session.clipboard(before=report)
     if copied != "4321":
         failures.append(f"Alt, Right, Down, Down, Return copied {copied!r}")
+
+    # Qt's own dialogs speak Italian too: the print dialog, closed with Esc.
+    session.click("PushButton2")
+    dialog = session.find_window("^Stampa$")
+    if not dialog:
+        raise SessionError("no print dialog titled \"Stampa\" came up")
+    run("xdotool", "windowfocus", "--sync", dialog)
+    session.keys("Escape")
+    if session.find_window("^Stampa$", gone=True):
+        failures.append("Esc did not close the print dialog")
+    # Without a window manager nothing gives the main window the keyboard back: a click does.
+    session.click("Contrib")
 
     status = session.quit()
     if status != 0:
