@@ -110,6 +110,10 @@ void EditField::FinishEditing() {
 }
 
 void EditField::SetMask(const std::string& mask) {
+    // Every field's list restates the empty mask it was made with.
+    if (mask == mask_) {
+        return;
+    }
     mask_ = mask;
     ApplyValidator();
 }
@@ -144,7 +148,14 @@ void EditField::SetReadOnly(bool read_only) {
 }
 
 void EditField::SetLimitText(int limit) {
+    if (limit == limit_text_) {
+        return;
+    }
     limit_text_ = limit;
+    HoldToLimit();
+}
+
+void EditField::HoldToLimit() {
     // The validator holds the limit: QLineEdit's maximum length would count UTF-16 units, and
     // before the validator drops control characters. The text held is cut like code's.
     ApplyValidator();
@@ -174,7 +185,7 @@ void EditField::SetMultiline(bool multiline) {
     ReplaceWidget(multi_ ? static_cast<QWidget*>(multi_) : line_);
     SetReadOnly(read_only);
     // The new line's validator, and its text cut to the limit.
-    SetLimitText(limit_text_);
+    HoldToLimit();
     ConnectTextChanges();
 }
 

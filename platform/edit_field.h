@@ -63,6 +63,8 @@ class EditField : public RectControl {
     // The validator of a single-line field: its mask, or the one-line rule without one, and its
     // limit.
     void ApplyValidator();
+    // Applies the validator and cuts the text held to the limit.
+    void HoldToLimit();
     void ConnectTextChanges();
     void ApplyAlignment(int alignment);
 

@@ -97,27 +97,34 @@ def stop(process, log):
     return log.read()
 
 
-def window_titled(process, title, gone=False):
-    """The id of the program's window whose title matches, once it shows; None if it does not
-    show in time. With `gone`, waits for it to go instead and gives it only if it stays."""
+def wait_for(check):
+    """The first answer of check() that is not None, asked again until WAIT runs out; None if
+    none came."""
     deadline = time.monotonic() + WAIT
-    while True:
-        if process.poll() is not None:
-            raise SessionError(f"the program ended with status {process.returncode}")
-        found = subprocess.run(
-            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name",
-             title],
-            capture_output=True, text=True, timeout=WAIT,
-        )
-        window = found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
-        if bool(window) != gone or time.monotonic() > deadline:
-            return window
+    while time.monotonic() < deadline:
+        answer = check()
+        if answer is not None:
+            return answer
         time.sleep(0.1)
+    return None
+
+
+def shown_window(process, title):
+    """The id of a shown window of the program whose title matches, or None."""
+    if process.poll() is not None:
+        raise SessionError(f"the program ended with status {process.returncode}")
+    found = subprocess.run(
+        ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name",
+         title],
+        capture_output=True, text=True, timeout=WAIT,
+    )
+    ids = found.stdout.split() if found.returncode == 0 else []
+    return ids[0] if ids else None
 
 
 def main_window(process):
     """The id of the program's window, once it shows."""
-    window = window_titled(process, "^Tributino$")
+    window = wait_for(lambda: shown_window(process, "^Tributino$"))
     if not window:
         raise SessionError("the main window did not show")
     return window
@@ -145,8 +152,14 @@ class Session:
         run("xdotool", "mousemove", "--window", self.window, "--sync", str(x), str(y),
             "click", "1")
 
-    def find_window(self, title, gone=False):
-        return window_titled(self.process, title, gone)
+    def find_window(self, title):
+        """The id of the program's window whose title matches, once it shows; None if it
+        does not."""
+        return wait_for(lambda: shown_window(self.process, title))
+
+    def window_goes(self, title):
+        """Whether the program's window whose title matches goes, in time."""
+        return wait_for(lambda: True if shown_window(self.process, title) is None else None)
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", KEY_DELAY, *keys)
@@ -168,16 +181,19 @@ class Session:
 
     def clipboard(self, before=""):
         """The clipboard's text, once the program offers one other than `before`."""
-        deadline = time.monotonic() + WAIT
-        while time.monotonic() < deadline:
+
+        def offered():
             done = subprocess.run(
                 ["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
                 capture_output=True, timeout=WAIT,
             )
-            if done.returncode == 0 and done.stdout and done.stdout.decode("utf-8") != before:
-                return done.stdout.decode("utf-8")
-            time.sleep(0.1)
-        raise SessionError("nothing new came to the clipboard")
+            text = done.stdout.decode("utf-8") if done.returncode == 0 else ""
+            return text if text and text != before else None
+
+        text = wait_for(offered)
+        if text is None:
+            raise SessionError("nothing new came to the clipboard")
+        return text
 
     def quit(self):
         """Ctrl+Q; returns the exit status."""
@@ -296,7 +312,7 @@ def keyboard_session(session, failures):
         raise SessionError("no print dialog titled \"Stampa\" came up")
     run("xdotool", "windowfocus", "--sync", dialog)
     session.keys("Escape")
-    if session.find_window("^Stampa$", gone=True):
+    if not session.window_goes("^Stampa$"):
         failures.append("Esc did not close the print dialog")
     # Without a window manager nothing gives the main window the keyboard back: a click does.
     session.click("Contrib")

@@ -16,6 +16,41 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString Unescaped(QString text) {
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// What pdftotext's box listing gives: each page's size, and the words, each after the opening
+// tag of its page.
+struct Boxes {
+    std::vector<QSizeF> pages;
+    std::vector<PdfWord> words;
+};
+
+Boxes ReadBoxes(const QString& pdf) {
+    const QRegularExpression item(QStringLiteral(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    Boxes boxes;
+    auto it = item.globalMatch(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).isEmpty()) {
+            boxes.pages.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+            continue;
+        }
+        boxes.words.push_back({Unescaped(match.captured(7)), match.captured(3).toDouble(),
+                               match.captured(5).toDouble(), match.captured(4).toDouble(),
+                               match.captured(6).toDouble(), static_cast<int>(boxes.pages.size())});
+    }
+    return boxes;
+}
+
 }  // namespace
 
 QStringList PdfLines(const QString& pdf, int page) {
@@ -40,47 +75,17 @@ int PdfPages(const QString& pdf) {
 }
 
 std::vector<PdfWord> PdfWords(const QString& pdf) {
-    // The words follow their page's opening tag in pdftotext's box listing.
-    const QRegularExpression item(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PdfWord> words;
-    int page = 0;
-    auto it = item.globalMatch(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(1).isEmpty()) {
-            ++page;
-            continue;
-        }
-        QString text = match.captured(5);
-        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-            .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
-            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        words.push_back({text, match.captured(1).toDouble(), match.captured(3).toDouble(),
-                         match.captured(2).toDouble(), match.captured(4).toDouble(), page});
-    }
-    return words;
+    return ReadBoxes(pdf).words;
 }
 
 std::vector<QSizeF> PdfPageSizes(const QString& pdf) {
-    const QRegularExpression page(
-        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    std::vector<QSizeF> sizes;
-    auto it = page.globalMatch(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        sizes.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
-    }
-    return sizes;
+    return ReadBoxes(pdf).pages;
 }
 
 std::vector<std::string> WordsNearTheEdges(const QString& pdf, double distance) {
-    const std::vector<QSizeF> pages = PdfPageSizes(pdf);
+    const auto [pages, words] = ReadBoxes(pdf);
     std::vector<std::string> near;
-    for (const PdfWord& word : PdfWords(pdf)) {
+    for (const PdfWord& word : words) {
         const bool known = word.page >= 1 && word.page <= static_cast<int>(pages.size());
         const QSizeF paper = known ? pages[word.page - 1] : QSizeF();
         if (!known || word.left < distance || word.top < distance ||

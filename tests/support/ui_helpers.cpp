@@ -20,17 +20,16 @@ std::function<void(QWidget*)> g_answer;
 // While an answer runs, the dialogs it opens are its own.
 bool g_answering = false;
 
-void CloseDialog(QWidget* dialog) {
+// Notes what the expected dialog shows.
+void RecordSeen(QWidget* dialog) {
+    if (!g_seen) {
+        return;
+    }
+    g_seen->shown = true;
+    g_seen->title = dialog->windowTitle().toStdString();
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        if (g_seen) {
-            g_seen->text = box->text().toStdString();
-        }
+        g_seen->text = box->text().toStdString();
     }
-    if (g_seen) {
-        g_seen->shown = true;
-        g_seen->title = dialog->windowTitle().toStdString();
-    }
-    dialog->close();
 }
 
 // Lets an answer use the dialog, then closes it unless the answer did.
@@ -52,18 +51,15 @@ void Poll() {
     if (!g_dialog_expected) {
         ADD_FAILURE() << "unexpected modal dialog: " << dialog->windowTitle().toStdString();
     }
-    if (g_dialog_expected && g_answer) {
-        if (g_seen) {
-            g_seen->shown = true;
-            g_seen->title = dialog->windowTitle().toStdString();
-        }
+    RecordSeen(dialog);
+    if (g_answer) {
         // One answer for the one dialog expected.
         const std::function<void(QWidget*)> answer = std::move(g_answer);
         g_answer = nullptr;
         Answer(dialog, answer);
         return;
     }
-    CloseDialog(dialog);
+    dialog->close();
 }
 
 }  // namespace
