@@ -1,5 +1,7 @@
 #include "platform/edit_field.h"
 
+#include <utility>
+
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -56,10 +58,16 @@ QWidget* EditField::CreateWidget(QWidget* parent) {
 void EditField::ConnectTextChanges() {
     // Changes made by code are raised by SetText itself; the signal carries the user's.
     auto user_change = [this] {
-        if (!setting_text_) {
-            edit_in_progress_ = true;
-            Guarded([this] { Event_TextChange(); });
+        if (setting_text_) {
+            return;
         }
+        std::string text = Text();
+        if (text == told_text_) {
+            return;
+        }
+        told_text_ = std::move(text);
+        edit_in_progress_ = true;
+        Guarded([this] { Event_TextChange(); });
     };
     if (line_) {
         QObject::connect(line_, &QLineEdit::textChanged, line_, user_change);
@@ -98,6 +106,7 @@ void EditField::SetText(const std::string& text) {
         line_->setValidator(validator);
     }
     setting_text_ = false;
+    told_text_ = Text();
     Event_TextChange();
 }
 

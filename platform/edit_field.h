@@ -5,12 +5,12 @@
 
 #include "platform/control.h"
 
-class QLineEdit;
 class QTextEdit;
 
 namespace platform {
 
 class Graphics;
+class LineEdit;
 class StyledTextPrinter;
 
 // A text field: single-line with an optional input mask and length limit, or multi-line
@@ -68,8 +68,10 @@ class EditField : public RectControl {
     void ConnectTextChanges();
     void ApplyAlignment(int alignment);
 
-    QLineEdit* line_ = nullptr;
+    LineEdit* line_ = nullptr;
     QTextEdit* multi_ = nullptr;
+    // The text the last TextChange told of: Qt also signals edits that leave the text as it was.
+    std::string told_text_;
     std::string mask_;
     int limit_text_ = 0;
     bool setting_text_ = false;

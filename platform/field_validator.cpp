@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include <QLineEdit>
 #include <QTextBoundaryFinder>
+
+#include "platform/line_edit.h"
 
 namespace platform {
 
@@ -28,23 +29,24 @@ QString LeftCharacters(const QString& text, qsizetype count) {
     return text.left(end);
 }
 
-FieldValidator::FieldValidator(QValidator* rule, int limit, QLineEdit* line)
-    : QValidator(line), rule_(rule), limit_(limit), line_(line), held_(line->text()) {
+FieldValidator::FieldValidator(QValidator* rule, int limit, LineEdit* line)
+    : QValidator(line), rule_(rule), limit_(limit), line_(line), before_(line->text()) {
     rule_->setParent(this);
     // Read from the field rather than the signal: a TextChange handler may already have set
     // the text again.
-    connect(line, &QLineEdit::textChanged, this, [this] { held_ = line_->text(); });
+    connect(line, &QLineEdit::textChanged, this, [this] { before_ = line_->text(); });
 }
 
 QValidator::State FieldValidator::validate(QString& input, int& position) const {
-    const bool edited = input != held_;
-    State state = rule_->validate(input, position);
-    if (state != Invalid && limit_ > 0 && CharacterCount(input) > limit_) {
-        state = Fit(input, position);
+    QString held = input;
+    int cursor = position;
+    State state = rule_->validate(held, cursor);
+    if (state != Invalid && limit_ > 0 && CharacterCount(held) > limit_) {
+        state = Fit(held, cursor);
     }
-    // An edit that leaves the text as it was is refused: QLineEdit then puts it back and tells
-    // no change.
-    if (edited && input == held_) {
+    // Text that code wrote past the rule is not an edit, and stays as it is.
+    if (state != Invalid && held != input && input != before_) {
+        line_->HoldBack(held, cursor);
         return Invalid;
     }
     return state;
@@ -55,7 +57,7 @@ QValidator::State FieldValidator::validate(QString& input, int& position) const 
 QValidator::State FieldValidator::Fit(QString& input, int& position) const {
     // The edit put the new text just before the cursor, in place of a part of the held text;
     // that text is compared as the rule holds it, like the input.
-    QString before = held_;
+    QString before = before_;
     int before_end = static_cast<int>(before.size());
     (void)rule_->validate(before, before_end);
     const QString tail = input.mid(position);

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QValidator>
 
-class QLineEdit;
-
 namespace platform {
+
+class LineEdit;
 
 // The number of characters in `text` as the user sees them: a letter with its combining marks,
 // or a character outside the basic plane, is one.
@@ -15,12 +15,13 @@ QString LeftCharacters(const QString& text, qsizetype count);
 
 // The validator of a single-line field: holds what the user enters to the field's own rule (a
 // mask, or one line), then to the field's limit in characters. An edit that would leave too
-// long a text keeps what the field held and the beginning of the new text that fits; an edit
-// that leaves the text as it was is refused, so that the field does not change at all.
+// long a text keeps what the field held and the beginning of the new text that fits. The
+// validator never rewrites the text itself: an edit that the rule or the limit changes is
+// refused, and the field enters the changed edit in its place.
 class FieldValidator : public QValidator {
   public:
     // Takes the rule; a limit of 0 is none.
-    FieldValidator(QValidator* rule, int limit, QLineEdit* line);
+    FieldValidator(QValidator* rule, int limit, LineEdit* line);
     State validate(QString& input, int& position) const override;
 
   private:
@@ -28,9 +29,9 @@ class FieldValidator : public QValidator {
 
     QValidator* rule_;
     int limit_;
-    QLineEdit* line_;
+    LineEdit* line_;
     // The text before the edit: QLineEdit shows its validator only the text after it.
-    QString held_;
+    QString before_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "platform/application.h"
+#include "platform/line_edit.h"
 #include "platform/menu.h"
 
 namespace platform {
@@ -87,6 +88,13 @@ void DeleteSelection(QLineEdit* edit) {
 void DeleteSelection(QTextEdit* edit) {
     edit->textCursor().removeSelectedText();
 }
+// A paste that the field's rule changes goes in once the command is over.
+void FinishCommand(QLineEdit* edit) {
+    if (auto* field = dynamic_cast<LineEdit*>(edit)) {
+        field->EnterHeldBackEdit();
+    }
+}
+void FinishCommand(QTextEdit*) {}
 
 template <class Editor>
 bool EnabledOn(const Editor* edit, Edit command) {
@@ -128,6 +136,7 @@ void Run(Editor* edit, Edit command) {
         case Edit::None:
             break;
     }
+    FinishCommand(edit);
 }
 
 }  // namespace

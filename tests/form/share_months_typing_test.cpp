@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/exceptions.h"
+#include "support/key_steps.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_helpers.h"
 
@@ -21,47 +22,15 @@ namespace {
 
 using expected::Kind;
 
-// One thing the user does in the focused field: a key with its modifiers, a text typed key by
-// key, or a text pasted through the clipboard.
-struct Step {
-    enum class Act { Key, Type, Paste };
-    Act act;
-    Qt::Key key = Qt::Key_unknown;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    std::string text;
-};
-
-Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    return {Step::Act::Key, key, modifiers, {}};
-}
-Step Typed(std::string text) {
-    return {Step::Act::Type, Qt::Key_unknown, Qt::NoModifier, std::move(text)};
-}
-Step Pasted(std::string text) {
-    return {Step::Act::Paste, Qt::Key_unknown, Qt::NoModifier, std::move(text)};
-}
-
-const Step kSelectAll = Key(Qt::Key_A, Qt::ControlModifier);
-const Step kCut = Key(Qt::Key_X, Qt::ControlModifier);
-const Step kEnd = Key(Qt::Key_End);
-const Step kBackspace = Key(Qt::Key_Backspace);
-const Step kDelete = Key(Qt::Key_Delete);
-
-void Perform(QWidget* widget, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        switch (step.act) {
-            case Step::Act::Key:
-                QTest::keyClick(widget, step.key, step.modifiers);
-                break;
-            case Step::Act::Type:
-                QTest::keyClicks(widget, QString::fromStdString(step.text));
-                break;
-            case Step::Act::Paste:
-                testsupport::PasteText(widget, step.text);
-                break;
-        }
-    }
-}
+using testsupport::kBackspace;
+using testsupport::kCut;
+using testsupport::kDelete;
+using testsupport::kEnd;
+using testsupport::kSelectAll;
+using testsupport::Pasted;
+using testsupport::Perform;
+using testsupport::Step;
+using testsupport::Typed;
 
 // Keys on a field at its default ("100,00" or "12"), the text they leave, the text once the
 // edit ends, and what fnProp makes of 1200 with it, the other field at its default:

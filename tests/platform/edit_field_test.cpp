@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <QTextEdit>
 
 #include "platform/edit_field.h"
+#include "support/key_steps.h"
 #include "support/ui_helpers.h"
 #include "test_window.h"
 
@@ -221,6 +223,70 @@ TEST_P(LimitPasteTest, KeepsThePastedBeginningThatFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LimitPasteTest, ::testing::ValuesIn(kLimitPasteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keys whose edit leaves the text as it was, as typed or as the field's rule holds it: no
+// TextChange, and the cursor stands where the edit left it, so that the next key goes in there.
+struct SameTextCase {
+    const char* name;
+    const char* mask;
+    const char* held;
+    std::vector<testsupport::Step> steps;
+    const char* next_key;
+    const char* expected;
+};
+
+void PrintTo(const SameTextCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+using testsupport::kEnd;
+using testsupport::kHome;
+using testsupport::kRight;
+using testsupport::kSelectLeft;
+using testsupport::kSelectRight;
+using testsupport::Pasted;
+using testsupport::Typed;
+
+const SameTextCase kSameTextCases[] = {
+    {"LetterTypedOverItself", "", "Rossi", {kHome, kSelectRight, Typed("R")}, "X", "RXossi"},
+    {"PointTypedOverTheComma",
+     "999.99",
+     "3,3",
+     {kHome, kRight, kSelectRight, Typed(".")},
+     "4",
+     "3,43"},
+    {"LineBreakPastedOverTheBlank",
+     "",
+     "Rossi Mario",
+     {kHome, kRight, kRight, kRight, kRight, kRight, kSelectRight, Pasted("\n")},
+     "X",
+     "Rossi XMario"},
+    {"ControlCharacterPastedOverItsLetter",
+     "",
+     "Rossi",
+     {kEnd, kSelectLeft, Pasted("i\a")},
+     "X",
+     "RossiX"},
+};
+
+class SameTextTest : public EditFieldTest, public ::testing::WithParamInterface<SameTextCase> {};
+
+TEST_P(SameTextTest, NoTextChangeAndTheNextKeyGoesWhereTheEditLeftTheCursor) {
+    const SameTextCase& c = GetParam();
+    EditField& field = MakeField({{"Mask", c.mask}, {"LimitText", 30}, {"Text", c.held}});
+    QWidget* line = field.Widget();
+    line->setFocus();
+    changes_.clear();
+    testsupport::Perform(line, c.steps);
+    EXPECT_EQ(field.Text(), c.held);
+    EXPECT_TRUE(changes_.empty());
+    QTest::keyClicks(line, c.next_key);
+    EXPECT_EQ(field.Text(), c.expected);
+    EXPECT_EQ(changes_, Texts{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameTextTest, ::testing::ValuesIn(kSameTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Keys typed into a field of 5: a full field refuses the next character without a TextChange,

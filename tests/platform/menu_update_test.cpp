@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/edit_field.h"
+#include "support/ui_helpers.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ using menutest::MakeMenuBar;
 using menutest::OpenMenuWindow;
 using platformtest::At;
 using platformtest::operator+;
+using testsupport::PressAlt;
 
 // An item whose automatic enabling is off or on, and what the window's EnableMenuItems does
 // with it, possibly after an earlier update had left it enabled.
@@ -247,11 +250,6 @@ void PrintTo(Reach reach, std::ostream* os) {
     *os << (reach == Reach::Click ? "Click" : reach == Reach::AltKey ? "AltKey" : "EscapeFromMenu");
 }
 
-void PressAlt(QWidget* focus) {
-    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
-}
-
 // Brings the menu bar up the given way; gives what has the keyboard focus then.
 QWidget* ReachMenuBar(Reach reach, const platform::Window& window, QWidget* field) {
     QMenuBar* bar = window.Widget()->menuBar();
@@ -340,6 +338,62 @@ TEST(EditCommandTest, AltRightDownDownReturnCopiesTheSelection) {
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(static_cast<QLineEdit*>(field)->selectedText(), "4321");
 }
+
+// Where the menu bar, holding the keyboard after Alt, hands it on: back to the field, which
+// still has its selection, or to another control of the window, which takes the selection from
+// the field as any change of focus does.
+struct HandOff {
+    const char* name;
+    std::function<void(const menutest::MenuWindow&, QWidget* bar)> hand_on;
+    bool back_to_the_field;
+};
+
+void PrintTo(const HandOff& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const HandOff kHandOffs[] = {
+    {"Escape", [](const auto&, QWidget* bar) { QTest::keyClick(bar, Qt::Key_Escape); }, true},
+    {"AltAgain", [](const auto&, QWidget* bar) { PressAlt(bar); }, true},
+    {"ClickInAnotherField",
+     [](const auto& window, QWidget*) {
+         testsupport::Click(window.template Get<platform::EditField>("Altro").Widget());
+     },
+     false},
+    {"ClickOnAButton",
+     [](const auto& window, QWidget*) {
+         testsupport::Click(window.template Get<platform::PushButton>("Calcola").Widget());
+     },
+     false},
+};
+
+class MenuBarHandOffTest : public testing::TestWithParam<HandOff> {};
+
+TEST_P(MenuBarHandOffTest, TheFieldKeepsItsSelectionOnlyWhenItGetsTheKeyboardBack) {
+    const HandOff& row = GetParam();
+    auto bar = MakeMenuBar();
+    auto window = OpenMenuWindow(*bar, [](platformtest::TestWindow& w) {
+        w.Add<platform::EditField>("Campo", At(10, 10, 200, 22));
+        w.Add<platform::EditField>("Altro", At(10, 40, 200, 22));
+        w.Add<platform::PushButton>("Calcola", At(10, 70, 100, 24));
+    });
+    auto& field = window->Get<platform::EditField>("Campo");
+    field.SetText("Mario Rossi");
+    field.Widget()->setFocus();
+    Select(field.Widget(), 0, 5);
+
+    PressAlt(field.Widget());
+    QWidget* menu_bar = QApplication::focusWidget();
+    ASSERT_EQ(menu_bar, window->Widget()->menuBar());
+    EXPECT_EQ(SelectedText(field.Widget()), "Mario");
+    row.hand_on(*window, menu_bar);
+
+    EXPECT_EQ(QApplication::focusWidget() == field.Widget(), row.back_to_the_field);
+    EXPECT_EQ(SelectedText(field.Widget()), row.back_to_the_field ? "Mario" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuBarHandOffTest, testing::ValuesIn(kHandOffs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditCommandTest, WithoutAFocusedTextFieldEditingItemsAreDisabled) {
     auto bar = MakeMenuBar();

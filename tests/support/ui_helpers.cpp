@@ -129,6 +129,11 @@ void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void PressAlt(QWidget* widget) {
+    QTest::keyPress(widget, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(widget, Qt::Key_Alt, Qt::NoModifier);
+}
+
 void Settle() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();

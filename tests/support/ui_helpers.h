@@ -41,6 +41,10 @@ void PasteText(QWidget* widget, const std::string& text);
 // Clicks a widget in its middle with the left mouse button.
 void Click(QWidget* widget);
 
+// Presses and releases Alt alone in the widget: the menu bar takes the keyboard, or gives it
+// back.
+void PressAlt(QWidget* widget);
+
 // Processes pending events a few times so that queued work runs.
 void Settle();
 
