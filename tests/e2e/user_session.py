@@ -8,7 +8,11 @@
 2. Types at once, without a click: Ctrl+Shift+Tab to "Risultato", the taxpayer's name and
    Return run the calculation; then copies a selection through the menu "Composizone" reached
    with Alt and the arrow keys, and opens the print dialog, which Qt titles in Italian.
-3. Takes the X server away while the window shows: the program must end with status 0 or 1,
+3. Edits fields as a plain Qt field does: after Alt, a click into the next field and Shift+Tab
+   back, the typing replaces the whole field; a point typed over the comma of a share is the
+   comma again and the next digit follows it; a text pasted with the middle mouse button is cut
+   to the name field's 30 characters, and Ctrl+Z and Ctrl+Shift+Z take it back and put it again.
+4. Takes the X server away while the window shows: the program must end with status 0 or 1,
    not with a signal, and no sanitizer may report.
 
 Usage: user_session.py <program> <expected report>
@@ -136,6 +140,8 @@ class Session:
     def __init__(self, process):
         self.process = process
         self.window = main_window(process)
+        # Where the last click left the pointer, in the window.
+        self.pointer = None
         geometry = dict(
             line.split("=", 1)
             for line in run("xdotool", "getwindowgeometry", "--shell", self.window).split()
@@ -145,12 +151,15 @@ class Session:
         if self.content_top < 0:
             raise SessionError(f"the window is {geometry['HEIGHT']} pixels high")
 
-    def click(self, control):
+    def click(self, control, button=1):
         left, top, width, height = CONTROLS[control]
         x = left + 7 if control in MARKED else left + width // 2
         y = self.content_top + top + height // 2
-        run("xdotool", "mousemove", "--window", self.window, "--sync", str(x), str(y),
-            "click", "1")
+        # --sync waits for the pointer to move, which it does not when it stands there already.
+        sync = ["--sync"] if (x, y) != self.pointer else []
+        run("xdotool", "mousemove", "--window", self.window, *sync, str(x), str(y),
+            "click", str(button))
+        self.pointer = (x, y)
 
     def find_window(self, title):
         """The id of the program's window whose title matches, once it shows; None if it
@@ -195,6 +204,12 @@ class Session:
             raise SessionError("nothing new came to the clipboard")
         return text
 
+    def focused_text(self):
+        """The whole text of the focused field, copied with Ctrl+A and Ctrl+C."""
+        offer("clipboard", MARK)
+        self.keys("ctrl+a", "ctrl+c")
+        return self.clipboard(before=MARK)
+
     def quit(self):
         """Ctrl+Q; returns the exit status."""
         self.keys("ctrl+q")
@@ -206,6 +221,19 @@ class Session:
             return self.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             raise SessionError(f"the program still runs {when}")
+
+
+# What the clipboard holds before a copy, so that the copy shows even when it brings the same
+# text as the one before.
+MARK = "(nothing copied)"
+
+
+def offer(selection, text):
+    """Makes xclip offer the text as the X selection ("clipboard" or "primary") until a program
+    takes the selection over."""
+    # xclip stays in the background to serve the text: it must not hold this script's pipes.
+    subprocess.run(["xclip", "-i", "-selection", selection], input=text.encode("utf-8"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=WAIT, check=True)
 
 
 def fill_transport(session):
@@ -322,6 +350,50 @@ def keyboard_session(session, failures):
         failures.append(f"exit status {status}")
 
 
+def fields_session(session, failures):
+    # "12" selected in "HP / cc", Alt, a click into the next field, Shift+Tab back: the field is
+    # selected whole again, so "99" replaces it.
+    session.click("HPAV 0")
+    session.keys("ctrl+a")
+    session.type("1234")
+    session.keys("Home", "shift+Right", "shift+Right", "alt")
+    session.click("ImmatrAV 0")
+    session.keys("shift+Tab")
+    session.type("99")
+    power = session.focused_text()
+    if power != "99":
+        failures.append(f"after Alt, a click and Shift+Tab, typing 99 left {power!r}")
+
+    # A point typed over the selected comma is the comma again; "4" goes in after it.
+    session.click("PercAV 0")
+    session.keys("ctrl+a")
+    session.type("3,3")
+    session.keys("Home", "Right", "shift+Right")
+    session.type(".4")
+    share = session.focused_text()
+    if share != "3,43":
+        failures.append(f"a point typed over the comma of 3,3, then 4, left {share!r}")
+
+    # The X selection pasted with the middle mouse button after "Rossi": cut to 30 characters,
+    # taken back whole by Ctrl+Z and put again by Ctrl+Shift+Z.
+    session.keys("ctrl+shift+Tab")
+    session.click("Contrib")
+    session.type("Rossi")
+    offer("primary", " Mario Giuseppe Antonio Francesco")
+    session.click("Contrib", button=2)
+    cut = "Rossi Mario Giuseppe Antonio F"
+    for keys, expected in ((None, cut), ("ctrl+z", "Rossi"), ("ctrl+shift+z", cut)):
+        if keys:
+            session.keys(keys)
+        name = session.focused_text()
+        if name != expected:
+            failures.append(f"{keys or 'the middle button'} left {name!r}, not {expected!r}")
+
+    status = session.quit()
+    if status != 0:
+        failures.append(f"exit status {status}")
+
+
 def display_lost(session, server, failures):
     server.kill()
     status = session.end("after its X server went away")
@@ -357,6 +429,7 @@ def main():
     cases = [
         ("session", lambda session, server, failures: full_session(session, expected, failures)),
         ("keyboard", lambda session, server, failures: keyboard_session(session, failures)),
+        ("fields", lambda session, server, failures: fields_session(session, failures)),
         ("display lost", display_lost),
     ]
     failures = []
@@ -364,8 +437,8 @@ def main():
         failures += run_case(name, program, case)
     if failures:
         sys.exit("FAIL: " + "\n".join(failures))
-    print("the copied report matches, the keyboard works from the start, the loss of the "
-          "display is no crash")
+    print("the copied report matches, the keyboard works from the start, the fields edit as "
+          "plain Qt fields, the loss of the display is no crash")
 
 
 if __name__ == "__main__":
