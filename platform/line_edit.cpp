@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace platform {
 
@@ -41,8 +42,12 @@ void LineEdit::HoldBack(const QString& text, int cursor) {
 }
 
 bool LineEdit::event(QEvent* event) {
+    // An event can end the field (a deferred delete, a handler that closes the window).
+    const QPointer<LineEdit> alive(this);
     const bool handled = QLineEdit::event(event);
-    EnterHeldBackEdit();
+    if (alive) {
+        EnterHeldBackEdit();
+    }
     return handled;
 }
 

@@ -350,29 +350,29 @@ def keyboard_session(session, failures):
         failures.append(f"exit status {status}")
 
 
-def fields_session(session, failures):
-    # "12" selected in "HP / cc", Alt, a click into the next field, Shift+Tab back: the field is
-    # selected whole again, so "99" replaces it.
-    session.click("HPAV 0")
-    session.keys("ctrl+a")
-    session.type("1234")
-    session.keys("Home", "shift+Right", "shift+Right", "alt")
-    session.click("ImmatrAV 0")
-    session.keys("shift+Tab")
-    session.type("99")
-    power = session.focused_text()
-    if power != "99":
-        failures.append(f"after Alt, a click and Shift+Tab, typing 99 left {power!r}")
-
+# Keys and clicks on the fields, what they must leave in the field that has the focus at the
+# end, and what they are in a failure's words.
+FIELD_EDITS = [
+    # "12" selected in "HP / cc", Alt, a click into the next field, Shift+Tab back: the field
+    # is selected whole again, so "99" replaces it.
+    ([("click", "HPAV 0"), ("keys", "ctrl+a"), ("type", "1234"),
+      ("keys", "Home", "shift+Right", "shift+Right", "alt"), ("click", "ImmatrAV 0"),
+      ("keys", "shift+Tab"), ("type", "99")],
+     "99", "after Alt, a click and Shift+Tab, typing 99"),
     # A point typed over the selected comma is the comma again; "4" goes in after it.
-    session.click("PercAV 0")
-    session.keys("ctrl+a")
-    session.type("3,3")
-    session.keys("Home", "Right", "shift+Right")
-    session.type(".4")
-    share = session.focused_text()
-    if share != "3,43":
-        failures.append(f"a point typed over the comma of 3,3, then 4, left {share!r}")
+    ([("click", "PercAV 0"), ("keys", "ctrl+a"), ("type", "3,3"),
+      ("keys", "Home", "Right", "shift+Right"), ("type", ".4")],
+     "3,43", "a point typed over the comma of 3,3, then 4,"),
+]
+
+
+def fields_session(session, failures):
+    for steps, expected, what in FIELD_EDITS:
+        for act, *arguments in steps:
+            getattr(session, act)(*arguments)
+        text = session.focused_text()
+        if text != expected:
+            failures.append(f"{what} left {text!r}")
 
     # The X selection pasted with the middle mouse button after "Rossi": cut to 30 characters,
     # taken back whole by Ctrl+Z and put again by Ctrl+Shift+Z.
