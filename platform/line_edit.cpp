@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -49,6 +50,18 @@ bool LineEdit::event(QEvent* event) {
         EnterHeldBackEdit();
     }
     return handled;
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Y redoes as Ctrl+Shift+Z does, also where Qt's keys for the system (X11) know only
+    // the latter.
+    if (!isReadOnly() && event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) &&
+        !event->matches(QKeySequence::Redo)) {
+        redo();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {

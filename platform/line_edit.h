@@ -18,6 +18,8 @@ namespace platform {
 // breaks, a point typed for a comma) is not rewritten by QLineEdit, which would forget its undo
 // history: the validator refuses it and holds back the text it allows, and the field enters
 // that text once QLineEdit has put the old one back, as one step that Undo takes back.
+//
+// Ctrl+Y redoes on every system, as Ctrl+Shift+Z does.
 class LineEdit : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
@@ -31,6 +33,7 @@ class LineEdit : public QLineEdit {
   protected:
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:

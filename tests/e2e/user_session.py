@@ -11,7 +11,8 @@
 3. Edits fields as a plain Qt field does: after Alt, a click into the next field and Shift+Tab
    back, the typing replaces the whole field; a point typed over the comma of a share is the
    comma again and the next digit follows it; a text pasted with the middle mouse button is cut
-   to the name field's 30 characters, and Ctrl+Z and Ctrl+Shift+Z take it back and put it again.
+   to the name field's 30 characters, which Ctrl+Z takes back and Ctrl+Shift+Z or Ctrl+Y puts
+   again.
 4. Takes the X server away while the window shows: the program must end with status 0 or 1,
    not with a signal, and no sanitizer may report.
 
@@ -375,14 +376,16 @@ def fields_session(session, failures):
             failures.append(f"{what} left {text!r}")
 
     # The X selection pasted with the middle mouse button after "Rossi": cut to 30 characters,
-    # taken back whole by Ctrl+Z and put again by Ctrl+Shift+Z.
+    # taken back whole by Ctrl+Z and put again by Ctrl+Shift+Z or Ctrl+Y.
     session.keys("ctrl+shift+Tab")
     session.click("Contrib")
     session.type("Rossi")
     offer("primary", " Mario Giuseppe Antonio Francesco")
     session.click("Contrib", button=2)
     cut = "Rossi Mario Giuseppe Antonio F"
-    for keys, expected in ((None, cut), ("ctrl+z", "Rossi"), ("ctrl+shift+z", cut)):
+    presses = ((None, cut), ("ctrl+z", "Rossi"), ("ctrl+shift+z", cut), ("ctrl+z", "Rossi"),
+               ("ctrl+y", cut))
+    for keys, expected in presses:
         if keys:
             session.keys(keys)
         name = session.focused_text()
