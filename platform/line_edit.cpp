@@ -109,19 +109,9 @@ LineEdit::Range LineEdit::ReplacedBy(const QString& edited) const {
         edited.endsWith(now.mid(end))) {
         return {start, end, selected && cursorPosition() == start};
     }
-    // The rule changed the text around it too (text that code wrote past the rule): the part
-    // between what both texts share at their beginning and at their end.
-    qsizetype first = 0;
-    while (first < now.size() && first < edited.size() && now[first] == edited[first]) {
-        ++first;
-    }
-    qsizetype now_end = now.size();
-    qsizetype edited_end = edited.size();
-    while (now_end > first && edited_end > first && now[now_end - 1] == edited[edited_end - 1]) {
-        --now_end;
-        --edited_end;
-    }
-    return {static_cast<int>(first), static_cast<int>(now_end), false};
+    // The rule changed the text around it too (text that code wrote past the rule): the edit
+    // replaces the whole text.
+    return {0, static_cast<int>(now.size()), false};
 }
 
 void LineEdit::StartUndoStep() {

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/key_steps.h"
@@ -20,11 +19,9 @@ namespace {
 
 using testsupport::kEnd;
 using testsupport::kHome;
-using testsupport::kRedo;
 using testsupport::kRight;
 using testsupport::kSelectAll;
 using testsupport::kSelectRight;
-using testsupport::kShiftRedo;
 using testsupport::kUndo;
 using testsupport::Pasted;
 using testsupport::Perform;
@@ -113,12 +110,8 @@ TEST_F(FieldEditingTest, UndoTakesBackAPasteTheFieldCutOrCleaned) {
         SCOPED_TRACE(c.name);
         Edit(name, {kSelectAll, Typed("Rossi"), kEnd, Pasted(c.pasted)});
         EXPECT_EQ(name.Text(), c.kept);
-        const std::pair<Step, const char*> presses[] = {
-            {kUndo, "Rossi"}, {kRedo, c.kept}, {kUndo, "Rossi"}, {kShiftRedo, c.kept}};
-        for (const auto& [press, expected] : presses) {
-            Perform(name.Widget(), {press});
-            EXPECT_EQ(name.Text(), expected);
-        }
+        EXPECT_EQ(testsupport::UndoRedoTexts(qobject_cast<QLineEdit*>(name.Widget())),
+                  (std::vector<std::string>{"Rossi", c.kept, "Rossi", c.kept}));
         // Further back, the typing is taken back like any other.
         Perform(name.Widget(), {kUndo, kUndo});
         EXPECT_EQ(name.Text(), "");

@@ -497,6 +497,15 @@ TEST_F(EditFieldTest, TextFromCodeGoesInAsGiven) {
     }
 }
 
+// Text that code wrote past the mask is held to it, whole, by the user's next edit.
+TEST_F(EditFieldTest, EditOfTextCodeWrotePastTheMaskHoldsItAllToTheMask) {
+    EditField& masked = MakeField({{"Mask", "999.99"}});
+    masked.SetText("1.5");
+    masked.Widget()->setFocus();
+    testsupport::Perform(masked.Widget(), {kEnd, Typed("2")});
+    EXPECT_EQ(masked.Text(), "1,52");
+}
+
 TEST_F(EditFieldTest, RefusedKeyRaisesNoTextChange) {
     EditField& field = MakeField({{"Mask", "99"}});
     testsupport::TypeText(field.Widget(), "1x23");

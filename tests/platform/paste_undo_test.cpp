@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
-#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include "menu_fixture.h"
 #include "platform/edit_field.h"
 #include "support/key_steps.h"
+#include "support/ui_helpers.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ QAction* ItemShowing(const QMenu& menu, const QString& text) {
 }
 
 void RightClickPaste(const menutest::MenuWindow&, QLineEdit* line) {
-    QWidget* top = line->window();
-    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {},
-                      line->mapTo(top, line->rect().center()));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = testsupport::RightClick(line);
     ASSERT_NE(menu, nullptr) << "no menu after a right-click";
     ClickItem(ItemShowing(*menu, "&Incolla"));
 }
@@ -138,15 +136,8 @@ TEST_P(PasteUndoTest, UndoTakesBackTheWholePasteAndRedoPutsItAgain) {
     EXPECT_EQ(field.Text(), brought.kept);
     EXPECT_EQ(line->cursorPosition(), static_cast<int>(std::string(brought.kept).size()));
 
-    const std::pair<testsupport::Step, const char*> presses[] = {
-        {testsupport::kUndo, "Rossi"},
-        {testsupport::kRedo, brought.kept},
-        {testsupport::kUndo, "Rossi"},
-        {testsupport::kShiftRedo, brought.kept}};
-    for (const auto& [press, expected] : presses) {
-        testsupport::Perform(line, {press});
-        EXPECT_EQ(field.Text(), expected);
-    }
+    EXPECT_EQ(testsupport::UndoRedoTexts(line),
+              (std::vector<std::string>{"Rossi", brought.kept, "Rossi", brought.kept}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PasteUndoTest,

@@ -2,7 +2,7 @@
 // plain QLineEdit that holds the same rule (its mask, or one line) and, for these texts of
 // Latin letters, the same maximum length leave, step by step, the same text, cursor and
 // selection. Undo is compared where the plain field keeps its history; it forgets it when its
-// validator rewrites a text, which the field does not (edit_field_test.cpp).
+// validator rewrites a text, which the field does not (paste_undo_test.cpp).
 #include <gtest/gtest.h>
 
 #include <memory>

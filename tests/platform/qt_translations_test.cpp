@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -57,11 +56,7 @@ class QtTranslationsTest : public ::testing::Test {
     Texts RightClickMenu() {
         window_ = MakeWindow(
             [](TestWindow& w) { w.Add<platform::EditField>("Campo", At(10, 10, 200, 22)); });
-        QWidget* field = window_->Get<platform::EditField>("Campo").Widget();
-        QWidget* top = field->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {},
-                          field->mapTo(top, field->rect().center()));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = testsupport::RightClick(window_->Get<platform::EditField>("Campo").Widget());
         if (!menu) {
             ADD_FAILURE() << "no menu after a right-click";
             return {};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 
@@ -33,6 +34,15 @@ void Perform(QWidget* widget, const std::vector<Step>& steps) {
                 break;
         }
     }
+}
+
+std::vector<std::string> UndoRedoTexts(QLineEdit* line) {
+    std::vector<std::string> texts;
+    for (const Step& press : {kUndo, kRedo, kUndo, kShiftRedo}) {
+        Perform(line, {press});
+        texts.push_back(line->text().toStdString());
+    }
+    return texts;
 }
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include <Qt>
 
+class QLineEdit;
 class QWidget;
 
 // What a user does in a field, written as data: keys, texts typed key by key, texts pasted.
@@ -28,7 +29,6 @@ inline const Step kSelectAll = Key(Qt::Key_A, Qt::ControlModifier);
 inline const Step kCut = Key(Qt::Key_X, Qt::ControlModifier);
 inline const Step kHome = Key(Qt::Key_Home);
 inline const Step kEnd = Key(Qt::Key_End);
-inline const Step kLeft = Key(Qt::Key_Left);
 inline const Step kRight = Key(Qt::Key_Right);
 inline const Step kSelectLeft = Key(Qt::Key_Left, Qt::ShiftModifier);
 inline const Step kSelectRight = Key(Qt::Key_Right, Qt::ShiftModifier);
@@ -40,5 +40,9 @@ inline const Step kShiftRedo = Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftMod
 
 // Does the steps in the widget, in order.
 void Perform(QWidget* widget, const std::vector<Step>& steps);
+
+// Presses Ctrl+Z, Ctrl+Y, Ctrl+Z and Ctrl+Shift+Z in the line, in that order; gives its text
+// after each.
+std::vector<std::string> UndoRedoTexts(QLineEdit* line);
 
 }  // namespace testsupport

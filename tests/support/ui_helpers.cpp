@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,13 @@ void PasteText(QWidget* widget, const std::string& text) {
 
 void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QMenu* RightClick(QWidget* widget) {
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(top, widget->rect().center()));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 void PressAlt(QWidget* widget) {

@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QMenu;
 class QWidget;
 
 // Helpers that drive the real widgets the way a user would, for tests that run offscreen.
@@ -40,6 +41,10 @@ void PasteText(QWidget* widget, const std::string& text);
 
 // Clicks a widget in its middle with the left mouse button.
 void Click(QWidget* widget);
+
+// Clicks a widget in its middle with the right mouse button, as the window system delivers
+// it; gives the menu that opens, or null.
+QMenu* RightClick(QWidget* widget);
 
 // Presses and releases Alt alone in the widget: the menu bar takes the keyboard, or gives it
 // back.
