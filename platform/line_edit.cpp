@@ -6,12 +6,52 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
 namespace platform {
+namespace {
+
+// Deletions that Qt makes by selecting first: each is a step of its own.
+bool DeletesBySelecting(const QKeyEvent* key) {
+    return key->matches(QKeySequence::DeleteStartOfWord) ||
+           key->matches(QKeySequence::DeleteEndOfWord) ||
+           key->matches(QKeySequence::DeleteEndOfLine) ||
+           key->matches(QKeySequence::DeleteCompleteLine);
+}
+
+bool IsRedo(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
+
+}  // namespace
+
+LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
+    FollowTextChanges();
+}
+
+LineEdit::LineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    FollowTextChanges();
+}
+
+void LineEdit::FollowTextChanges() {
+    settled_ = Shown();
+    connect(this, &QLineEdit::textEdited, this, [this] { user_change_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (std::exchange(user_change_, false)) {
+            edited_ = true;
+            return;
+        }
+        // Set by code: a new history.
+        history_.Clear();
+        settled_ = Shown();
+        edited_ = false;
+    });
+}
 
 void LineEdit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::MenuBarFocusReason) {
@@ -43,21 +83,48 @@ void LineEdit::HoldBack(const QString& text, int cursor) {
 }
 
 bool LineEdit::event(QEvent* event) {
+    const EditHistory::Edit edit = EditBy(event);
     // An event can end the field (a deferred delete, a handler that closes the window).
     const QPointer<LineEdit> alive(this);
     const bool handled = QLineEdit::event(event);
-    if (alive) {
-        EnterHeldBackEdit();
+    // The input method asks the field about itself while the text changes.
+    if (alive && event->type() != QEvent::InputMethodQuery) {
+        Settle(edit);
     }
     return handled;
 }
 
+EditHistory::Edit LineEdit::EditBy(const QEvent* event) const {
+    using enum EditHistory::Edit;
+    if (event->type() == QEvent::InputMethod) {
+        // A commit at the cursor is typing; one that replaces text around it is not.
+        return static_cast<const QInputMethodEvent*>(event)->replacementLength() == 0 ? Typing
+                                                                                      : Other;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return Other;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
+        DeletesBySelecting(key)) {
+        return Other;
+    }
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+        return hasSelectedText() ? Other : Deleting;
+    }
+    return Typing;
+}
+
 void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        event->accept();
+        return;
+    }
     // Ctrl+Y redoes as Ctrl+Shift+Z does, also where Qt's keys for the system (X11) know only
     // the latter.
-    if (!isReadOnly() && event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y) &&
-        !event->matches(QKeySequence::Redo)) {
-        redo();
+    if (IsRedo(event)) {
+        Redo();
         event->accept();
         return;
     }
@@ -67,62 +134,96 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The items act after this event is over. Each is connected after the field's own slot, so
-    // that the edit it holds back goes in once the item has done its work.
+    // Undo and Redo go to the field's own history. The other items act after this event is
+    // over; each is connected after the field's own slot, so that the field takes in what the
+    // item did once it is done.
     for (QAction* item : menu->actions()) {
-        connect(item, &QAction::triggered, this, &LineEdit::EnterHeldBackEdit);
+        const QString label = item->text().section(u'\t', 0, 0);
+        const bool undo = label == QLineEdit::tr("&Undo");
+        if (undo || label == QLineEdit::tr("&Redo")) {
+            disconnect(item, &QAction::triggered, this, nullptr);
+            connect(item, &QAction::triggered, this, undo ? &LineEdit::Undo : &LineEdit::Redo);
+            item->setEnabled(undo ? history_.CanUndo() : history_.CanRedo());
+        } else {
+            connect(item, &QAction::triggered, this, &LineEdit::EndCommand);
+        }
     }
     menu->popup(event->globalPos());
 }
 
-void LineEdit::EnterHeldBackEdit() {
+void LineEdit::EndCommand() {
+    Settle(EditHistory::Edit::Other);
+}
+
+void LineEdit::Settle(EditHistory::Edit edit) {
+    if (EnterHeldBackEdit()) {
+        edit = EditHistory::Edit::Other;
+    }
+    const FieldState now = Shown();
+    if (now != settled_) {
+        if (edited_) {
+            history_.Record(settled_, now, edit);
+        } else {
+            history_.EndStep();
+        }
+    }
+    settled_ = now;
+    edited_ = false;
+}
+
+bool LineEdit::EnterHeldBackEdit() {
     if (!held_back_) {
-        return;
+        return false;
     }
     const Edit edit = *std::exchange(held_back_, std::nullopt);
     if (edit.text != text()) {
-        const Range range = ReplacedBy(edit.text);
-        StartUndoStep();
-        // Selected as the user had it, so that Undo gives the selection back too.
-        if (range.backward) {
-            setSelection(range.end, range.start - range.end);
-        } else {
-            setSelection(range.start, range.end - range.start);
-        }
-        const qsizetype kept_after = text().size() - range.end;
-        insert(edit.text.mid(range.start, edit.text.size() - range.start - kept_after));
-        StartUndoStep();
+        selectAll();
+        insert(edit.text);
     }
     setCursorPosition(edit.cursor);
     // The text entered is one the validator allows as it stands; should it not be, the edit
     // stays refused.
     held_back_.reset();
+    return true;
 }
 
-LineEdit::Range LineEdit::ReplacedBy(const QString& edited) const {
-    const QString now = text();
-    // QLineEdit has put back the selection, or the cursor, that the refused edit replaced.
-    const bool selected = hasSelectedText();
-    const int start = selected ? selectionStart() : cursorPosition();
-    const int end = selected ? selectionEnd() : start;
-    if (edited.size() - (now.size() - end) >= start && edited.startsWith(now.left(start)) &&
-        edited.endsWith(now.mid(end))) {
-        return {start, end, selected && cursorPosition() == start};
+void LineEdit::Undo() {
+    if (!isReadOnly() && history_.CanUndo()) {
+        Show(history_.Undo());
     }
-    // The rule changed the text around it too (text that code wrote past the rule): the edit
-    // replaces the whole text.
-    return {0, static_cast<int>(now.size()), false};
 }
 
-void LineEdit::StartUndoStep() {
-    // QLineEdit begins a new step when its cursor moves, or when it is cleared.
-    if (text().isEmpty()) {
-        clear();
-        return;
+void LineEdit::Redo() {
+    if (!isReadOnly() && history_.CanRedo()) {
+        Show(history_.Redo());
     }
-    const int at = cursorPosition();
-    setCursorPosition(at == 0 ? 1 : 0);
-    setCursorPosition(at);
+}
+
+FieldState LineEdit::Shown() const {
+    const int cursor = cursorPosition();
+    if (!hasSelectedText()) {
+        return {text(), cursor, cursor};
+    }
+    const int start = selectionStart();
+    return {text(), cursor, cursor == start ? selectionEnd() : start};
+}
+
+void LineEdit::Show(const FieldState& state) {
+    if (state.text != text()) {
+        const QValidator* rule = validator();
+        setValidator(nullptr);
+        selectAll();
+        insert(state.text);
+        setValidator(rule);
+    }
+    if (state.Selected()) {
+        setSelection(state.anchor, state.cursor - state.anchor);
+    } else {
+        deselect();
+        setCursorPosition(state.cursor);
+    }
+    settled_ = Shown();
+    edited_ = false;
 }
 
 }  // namespace platform

@@ -91,7 +91,7 @@ void DeleteSelection(QTextEdit* edit) {
 // A paste that the field's rule changes goes in once the command is over.
 void FinishCommand(QLineEdit* edit) {
     if (auto* field = dynamic_cast<LineEdit*>(edit)) {
-        field->EnterHeldBackEdit();
+        field->EndCommand();
     }
 }
 void FinishCommand(QTextEdit*) {}

@@ -31,23 +31,8 @@ namespace {
 
 using platformtest::At;
 using platformtest::operator+;
-
-// Clicks the item of the menu that shows, as the user does.
-void ClickItem(QAction* item) {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no menu shows";
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-}
-
-QAction* ItemShowing(const QMenu& menu, const QString& text) {
-    for (QAction* action : menu.actions()) {
-        if (action->text().section(u'\t', 0, 0) == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
+using testsupport::ClickItem;
+using testsupport::ItemShowing;
 
 void RightClickPaste(const menutest::MenuWindow&, QLineEdit* line) {
     QMenu* menu = testsupport::RightClick(line);

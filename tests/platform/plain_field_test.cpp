@@ -1,8 +1,8 @@
 // A single-line field edits as a plain Qt field does: the same keys on the field and on a
 // plain QLineEdit that holds the same rule (its mask, or one line) and, for these texts of
 // Latin letters, the same maximum length leave, step by step, the same text, cursor and
-// selection. Undo is compared where the plain field keeps its history; it forgets it when its
-// validator rewrites a text, which the field does not (paste_undo_test.cpp).
+// selection. Undo and Redo are not compared: Qt's own history gives back, after some Redo,
+// states the field never held (undo_history_test.cpp works them out by hand).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include "platform/edit_field.h"
 #include "platform/line_validator.h"
 #include "platform/mask_validator.h"
+#include "single_line_field.h"
 #include "support/key_steps.h"
+#include "support/ui_helpers.h"
 #include "test_window.h"
 
 namespace platformtest {
@@ -33,26 +38,6 @@ using testsupport::kUndo;
 using testsupport::Pasted;
 using testsupport::Step;
 using testsupport::Typed;
-
-// What the user sees of a field after a step.
-struct Seen {
-    std::string text;
-    int cursor;
-    int selection_start;  // -1 without a selection
-    std::string selected;
-
-    bool operator==(const Seen&) const = default;
-};
-
-void PrintTo(const Seen& seen, std::ostream* os) {
-    *os << '"' << seen.text << "\" cursor " << seen.cursor << ", selected \"" << seen.selected
-        << "\" from " << seen.selection_start;
-}
-
-Seen SeenIn(const QLineEdit* line) {
-    return {line->text().toStdString(), line->cursorPosition(), line->selectionStart(),
-            line->selectedText().toStdString()};
-}
 
 struct PlainCase {
     const char* name;
@@ -89,65 +74,76 @@ const PlainCase kPlainCases[] = {
     {"LetterTypedOverItself",
      "",
      30,
-     {Typed("Rossi"), kHome, kSelectRight, Typed("R"), Typed("X"), kUndo, kUndo, kRedo}},
-    {"TypedPastTheLimit", "", 5, {Typed("Rossi Mario"), kUndo, kRedo}},
+     {Typed("Rossi"), kHome, kSelectRight, Typed("R"), Typed("X")}},
+    {"TypedPastTheLimit", "", 5, {Typed("Rossi Mario")}},
     {"PasteCutAtTheEnd",
      "",
      30,
-     {Typed("Rossi"), kEnd, Pasted(" Mario Giuseppe Antonio Francesco"), kUndo, kRedo, kUndo,
-      kShiftRedo, Typed("x"), kUndo, kUndo, kRedo, kRedo}},
+     {Typed("Rossi"), kEnd, Pasted(" Mario Giuseppe Antonio Francesco"), Typed("x")}},
     {"PasteCutInTheMiddle",
      "",
      30,
      {Typed("Rossi Pavia"), kHome, kRight, kRight, kRight, kRight, kRight, kRight,
-      Pasted("Maria Teresa via Roma 12 Milano"), Typed("x"), kUndo, kRedo, kUndo, kUndo}},
+      Pasted("Maria Teresa via Roma 12 Milano"), Typed("x")}},
     {"PasteCutOverASelectionMadeLeftwards",
      "",
      30,
      {Typed("Rossi Mario"), kSelectLeft, kSelectLeft, kSelectLeft, kSelectLeft, kSelectLeft,
-      Pasted("Marco Aurelio Antonio Bianchi Verdi"), kUndo, Typed("x"), kUndo, kRedo}},
-    {"PasteCutThenTypedThenUndone",
-     "",
-     12,
-     {Typed("ab"), Pasted("cdefghijklmnop"), kHome, Typed("z"), kUndo, kUndo, kUndo, kRedo}},
+      Pasted("Marco Aurelio Antonio Bianchi Verdi"), Typed("x")}},
+    {"PasteCutThenTyped", "", 12, {Typed("ab"), Pasted("cdefghijklmnop"), kHome, Typed("z")}},
 };
 
-// Does the steps in the line with the keyboard focus; gives what the user sees after each.
-std::vector<Seen> Walk(QLineEdit* line, const std::vector<Step>& steps) {
-    line->setFocus();
-    std::vector<Seen> seen;
-    for (const Step& step : steps) {
-        testsupport::Perform(line, {step});
-        seen.push_back(SeenIn(line));
+// A plain QLineEdit below the field, with the same rule and maximum length.
+QLineEdit* PlainBelow(QLineEdit* field, const char* mask, int limit) {
+    auto* plain = new QLineEdit(field->parentWidget());
+    plain->setGeometry(10, 40, 300, 22);
+    if (*mask) {
+        plain->setValidator(new platform::MaskValidator(mask, plain));
+    } else {
+        plain->setValidator(new platform::LineValidator(plain));
     }
-    return seen;
+    if (limit > 0) {
+        plain->setMaxLength(limit);
+    }
+    plain->show();
+    return plain;
 }
 
 class PlainFieldTest : public testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainFieldTest, SameKeysLeaveTheSameTextCursorAndSelection) {
     const PlainCase& row = GetParam();
-    auto window = MakeWindow([&row](TestWindow& w) {
-        w.Add<platform::EditField>(
-            "Campo", At(10, 10, 300, 22) +
-                         platform::PropertyList{{"Mask", row.mask}, {"LimitText", row.limit}});
-    });
-    auto* field = qobject_cast<QLineEdit*>(window->Get<platform::EditField>("Campo").Widget());
+    std::unique_ptr<TestWindow> window;
+    QLineEdit* field = OpenField(window, row.mask, row.limit);
     ASSERT_NE(field, nullptr);
-
-    auto* plain = new QLineEdit(field->parentWidget());
-    plain->setGeometry(10, 40, 300, 22);
-    if (*row.mask) {
-        plain->setValidator(new platform::MaskValidator(row.mask, plain));
-    } else {
-        plain->setValidator(new platform::LineValidator(plain));
-    }
-    if (row.limit > 0) {
-        plain->setMaxLength(row.limit);
-    }
-    plain->show();
+    QLineEdit* plain = PlainBelow(field, row.mask, row.limit);
 
     EXPECT_EQ(Walk(field, row.steps), Walk(plain, row.steps));
+}
+
+// An input method's commit whose replacement begins before the text ("y", the cursor after
+// it, " " ESC "b" replacing 2 characters from 2 before the cursor): the field keeps, within
+// the text, what a plain field keeps, and Qt has nothing to warn of.
+TEST(InputMethodTest, ReplacementFromBeforeTheTextStaysWithinIt) {
+    std::unique_ptr<TestWindow> window;
+    QLineEdit* field = OpenField(window, "", 30);
+    ASSERT_NE(field, nullptr);
+    QLineEdit* plain = PlainBelow(field, "", 30);
+
+    const testsupport::CapturedMessages warnings;
+    for (QLineEdit* line : {field, plain}) {
+        line->setFocus();
+        QTest::keyClicks(line, "y");
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral(" \x1b"
+                                              "b"),
+                               -2, 2);
+        QApplication::sendEvent(line, &commit);
+    }
+
+    EXPECT_EQ(SeenIn(field), (Seen{" by", 2, -1, ""}));
+    EXPECT_EQ(SeenIn(field), SeenIn(plain));
+    EXPECT_EQ(warnings.Texts(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlainFieldTest, testing::ValuesIn(kPlainCases),

@@ -19,6 +19,8 @@ struct Step {
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     std::string text;
+
+    bool operator==(const Step&) const = default;
 };
 
 Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -32,6 +34,8 @@ inline const Step kEnd = Key(Qt::Key_End);
 inline const Step kRight = Key(Qt::Key_Right);
 inline const Step kSelectLeft = Key(Qt::Key_Left, Qt::ShiftModifier);
 inline const Step kSelectRight = Key(Qt::Key_Right, Qt::ShiftModifier);
+inline const Step kWordLeft = Key(Qt::Key_Left, Qt::ControlModifier);
+inline const Step kSelectWordLeft = Key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
 inline const Step kBackspace = Key(Qt::Key_Backspace);
 inline const Step kDelete = Key(Qt::Key_Delete);
 inline const Step kUndo = Key(Qt::Key_Z, Qt::ControlModifier);

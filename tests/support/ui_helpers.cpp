@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -137,9 +138,52 @@ QMenu* RightClick(QWidget* widget) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+QAction* ItemShowing(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void ClickItem(QAction* item) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu shows";
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
 void PressAlt(QWidget* widget) {
     QTest::keyPress(widget, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(widget, Qt::Key_Alt, Qt::NoModifier);
+}
+
+namespace {
+
+std::vector<std::string>& Captured() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+void Capture(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        Captured().push_back(text.toStdString());
+    }
+}
+
+}  // namespace
+
+CapturedMessages::CapturedMessages() : previous_(qInstallMessageHandler(Capture)) {
+    Captured().clear();
+}
+
+CapturedMessages::~CapturedMessages() {
+    qInstallMessageHandler(previous_);
+}
+
+std::vector<std::string> CapturedMessages::Texts() const {
+    return Captured();
 }
 
 void Settle() {

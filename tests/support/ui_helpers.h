@@ -2,10 +2,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <QtMessageHandler>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QMenu;
+class QString;
 class QWidget;
 
 // Helpers that drive the real widgets the way a user would, for tests that run offscreen.
@@ -46,9 +51,29 @@ void Click(QWidget* widget);
 // it; gives the menu that opens, or null.
 QMenu* RightClick(QWidget* widget);
 
+// The item of the menu whose text, less its shortcut, is `text` (with its "&"), or null.
+QAction* ItemShowing(const QMenu& menu, const QString& text);
+
+// Clicks the item of the pop-up menu that shows, as the user does.
+void ClickItem(QAction* item);
+
 // Presses and releases Alt alone in the widget: the menu bar takes the keyboard, or gives it
 // back.
 void PressAlt(QWidget* widget);
+
+// Collects the warnings and errors Qt writes while it lives, instead of printing them.
+class CapturedMessages {
+  public:
+    CapturedMessages();
+    ~CapturedMessages();
+    CapturedMessages(const CapturedMessages&) = delete;
+    CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+    std::vector<std::string> Texts() const;
+
+  private:
+    QtMessageHandler previous_;
+};
 
 // Processes pending events a few times so that queued work runs.
 void Settle();
