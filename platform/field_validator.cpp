@@ -44,9 +44,9 @@ QValidator::State FieldValidator::validate(QString& input, int& position) const 
     if (state != Invalid && limit_ > 0 && CharacterCount(held) > limit_) {
         state = Fit(held, cursor);
     }
-    // Rewritten here, the text would cost QLineEdit its undo history: an edit that the rule or
-    // the limit changes is refused, and held back for the field to enter as changed. Text that
-    // code wrote past the rule is not an edit, and stays as it is.
+    // An edit that the rule or the limit changes is refused, and held back for the field to
+    // enter as changed, an undo step of its own. Text that code wrote past the rule is not an
+    // edit, and stays as it is.
     if (state != Invalid && held != input && input != before_) {
         line_->HoldBack(held, cursor);
         return Invalid;

@@ -22,9 +22,9 @@ namespace platform {
 // the selection, as it does whenever it loses the focus.
 //
 // An edit that the field's validator changes (a paste cut to the limit or cleaned of line
-// breaks, a point typed for a comma) is not rewritten by QLineEdit, which would forget the
-// edit's place: the validator refuses it and holds back the text it allows, and the field
-// enters that text once QLineEdit has put the old one back, as one undo step.
+// breaks, a point typed for a comma) is an undo step of its own: the validator refuses it and
+// holds back the text it allows, and the field enters that text once QLineEdit has put the old
+// one back.
 class LineEdit : public QLineEdit {
   public:
     explicit LineEdit(QWidget* parent = nullptr);

@@ -8,9 +8,10 @@
 2. Types at once, without a click: Ctrl+Shift+Tab to "Risultato", the taxpayer's name and
    Return run the calculation; then copies a selection through the menu "Composizone" reached
    with Alt and the arrow keys, and opens the print dialog, which Qt titles in Italian.
-3. Edits fields as a plain Qt field does: after Alt, a click into the next field and Shift+Tab
+3. Edits fields with keys and the mouse: after Alt, a click into the next field and Shift+Tab
    back, the typing replaces the whole field; a point typed over the comma of a share is the
-   comma again and the next digit follows it; a text pasted with the middle mouse button is cut
+   comma again and the next digit follows it; a digit typed over a selection, undone and
+   redone, is followed by the next one; a text pasted with the middle mouse button is cut
    to the name field's 30 characters, which Ctrl+Z takes back and Ctrl+Shift+Z or Ctrl+Y puts
    again.
 4. Takes the X server away while the window shows: the program must end with status 0 or 1,
@@ -364,6 +365,10 @@ FIELD_EDITS = [
     ([("click", "PercAV 0"), ("keys", "ctrl+a"), ("type", "3,3"),
       ("keys", "Home", "Right", "shift+Right"), ("type", ".4")],
      "3,43", "a point typed over the comma of 3,3, then 4,"),
+    # "5" typed over the "2" of "12" selected leftwards, undone and redone: "7" follows it.
+    ([("click", "HPAV 0"), ("keys", "ctrl+a"), ("type", "12"), ("keys", "shift+Left"),
+      ("type", "5"), ("keys", "ctrl+z", "ctrl+y"), ("type", "7")],
+     "157", "5 typed over the 2 of 12, Ctrl+Z, Ctrl+Y, then 7,"),
 ]
 
 

@@ -242,9 +242,11 @@ void PrintTo(const SameTextCase& row, std::ostream* os) {
 
 using testsupport::kEnd;
 using testsupport::kHome;
+using testsupport::kRedo;
 using testsupport::kRight;
 using testsupport::kSelectLeft;
 using testsupport::kSelectRight;
+using testsupport::kUndo;
 using testsupport::Pasted;
 using testsupport::Typed;
 
@@ -510,6 +512,32 @@ TEST_F(EditFieldTest, RefusedKeyRaisesNoTextChange) {
     EditField& field = MakeField({{"Mask", "99"}});
     testsupport::TypeText(field.Widget(), "1x23");
     EXPECT_EQ(changes_, (Texts{"1", "12"}));
+}
+
+// Undo and Redo raise TextChange when they change the text; a step that left the text as it
+// was ("3" typed over itself) raises none, undone or redone.
+TEST_F(EditFieldTest, UndoAndRedoRaiseTextChangeOnlyWhenTheTextChanges) {
+    EditField& field = MakeField({});
+    field.Widget()->setFocus();
+    testsupport::Perform(field.Widget(), {Typed("45"), kHome, Typed("3"), kUndo, kRedo});
+    EXPECT_EQ(changes_, (Texts{"4", "45", "345", "45", "345"}));
+    testsupport::Perform(field.Widget(), {kHome, kSelectRight, Typed("3"), kUndo, kRedo});
+    EXPECT_EQ(changes_, (Texts{"4", "45", "345", "45", "345"}));
+    EXPECT_EQ(field.Text(), "345");
+}
+
+// Text set by code starts a new history: Undo goes back no further than it.
+TEST_F(EditFieldTest, TextFromCodeStartsANewHistory) {
+    EditField& field = MakeField({});
+    field.Widget()->setFocus();
+    testsupport::Perform(field.Widget(), {Typed("45")});
+    field.SetText("7");
+    testsupport::Perform(field.Widget(), {kUndo});
+    EXPECT_EQ(field.Text(), "7");
+    testsupport::Perform(field.Widget(), {Typed("8"), kUndo, kUndo});
+    EXPECT_EQ(field.Text(), "7");
+    testsupport::Perform(field.Widget(), {kRedo});
+    EXPECT_EQ(field.Text(), "78");
 }
 
 // A field whose finished edits are recorded, beside a second field that can take the focus.
