@@ -24,12 +24,12 @@ struct FieldState {
 class EditHistory {
   public:
     // What an edit did, for telling whether it runs on the step before it.
-    enum class Edit { Typing, Deleting, Other };
+    enum class Kind { Typing, Deleting, Other };
 
     // Records an edit from `before` to `after`, and drops what Redo would have given.
-    void Record(const FieldState& before, const FieldState& after, Edit edit);
+    void Record(const FieldState& before, const FieldState& after, Kind kind);
     // The step under way takes no more edits (the cursor moved).
-    void EndStep() { open_ = Edit::Other; }
+    void EndStep() { open_ = Kind::Other; }
     void Clear();
 
     bool CanUndo() const { return done_ > 0; }
@@ -48,7 +48,7 @@ class EditHistory {
     std::vector<Step> steps_;
     std::size_t done_ = 0;
     // The kind of edit the last step may take more of.
-    Edit open_ = Edit::Other;
+    Kind open_ = Kind::Other;
 };
 
 }  // namespace platform

@@ -79,23 +79,23 @@ void LineEdit::FollowMenuBar() {
 }
 
 void LineEdit::HoldBack(const QString& text, int cursor) {
-    held_back_ = Edit{text, cursor};
+    held_back_ = HeldBackEdit{text, cursor};
 }
 
 bool LineEdit::event(QEvent* event) {
-    const EditHistory::Edit edit = EditBy(event);
+    const EditHistory::Kind kind = KindOf(event);
     // An event can end the field (a deferred delete, a handler that closes the window).
     const QPointer<LineEdit> alive(this);
     const bool handled = QLineEdit::event(event);
     // The input method asks the field about itself while the text changes.
     if (alive && event->type() != QEvent::InputMethodQuery) {
-        Settle(edit);
+        Settle(kind);
     }
     return handled;
 }
 
-EditHistory::Edit LineEdit::EditBy(const QEvent* event) const {
-    using enum EditHistory::Edit;
+EditHistory::Kind LineEdit::KindOf(const QEvent* event) const {
+    using enum EditHistory::Kind;
     if (event->type() == QEvent::InputMethod) {
         // A commit at the cursor is typing; one that replaces text around it is not.
         return static_cast<const QInputMethodEvent*>(event)->replacementLength() == 0 ? Typing
@@ -152,17 +152,17 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void LineEdit::EndCommand() {
-    Settle(EditHistory::Edit::Other);
+    Settle(EditHistory::Kind::Other);
 }
 
-void LineEdit::Settle(EditHistory::Edit edit) {
+void LineEdit::Settle(EditHistory::Kind kind) {
     if (EnterHeldBackEdit()) {
-        edit = EditHistory::Edit::Other;
+        kind = EditHistory::Kind::Other;
     }
     const FieldState now = Shown();
     if (now != settled_) {
         if (edited_) {
-            history_.Record(settled_, now, edit);
+            history_.Record(settled_, now, kind);
         } else {
             history_.EndStep();
         }
@@ -175,7 +175,7 @@ bool LineEdit::EnterHeldBackEdit() {
     if (!held_back_) {
         return false;
     }
-    const Edit edit = *std::exchange(held_back_, std::nullopt);
+    const HeldBackEdit edit = *std::exchange(held_back_, std::nullopt);
     if (edit.text != text()) {
         selectAll();
         insert(edit.text);

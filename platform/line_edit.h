@@ -36,9 +36,6 @@ class LineEdit : public QLineEdit {
     // did to the field: enters the edit held back, if any, and records the change as one step.
     void EndCommand();
 
-    void Undo();
-    void Redo();
-
   protected:
     bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -46,19 +43,21 @@ class LineEdit : public QLineEdit {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    struct Edit {
+    struct HeldBackEdit {
         QString text;
         int cursor;
     };
 
+    void Undo();
+    void Redo();
     void FollowTextChanges();
     // Follows the keyboard while the menu bar has it.
     void FollowMenuBar();
     // What the event, about to be handled, does to the text if it changes it.
-    EditHistory::Edit EditBy(const QEvent* event) const;
+    EditHistory::Kind KindOf(const QEvent* event) const;
     // Enters the edit held back, if any, then records what changed since the field last
     // settled as an edit of the kind given.
-    void Settle(EditHistory::Edit edit);
+    void Settle(EditHistory::Kind kind);
     // Enters the edit held back, if any; true if there was one.
     bool EnterHeldBackEdit();
     FieldState Shown() const;
@@ -72,7 +71,7 @@ class LineEdit : public QLineEdit {
     bool edited_ = false;
     // The change being signalled is the user's (textEdited comes before textChanged).
     bool user_change_ = false;
-    std::optional<Edit> held_back_;
+    std::optional<HeldBackEdit> held_back_;
     QMetaObject::Connection menu_bar_watch_;
 };
 
