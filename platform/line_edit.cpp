@@ -48,8 +48,7 @@ void LineEdit::FollowTextChanges() {
         }
         // Set by code: a new history.
         history_.Clear();
-        settled_ = Shown();
-        edited_ = false;
+        SettleAsShown();
     });
 }
 
@@ -176,10 +175,7 @@ bool LineEdit::EnterHeldBackEdit() {
         return false;
     }
     const HeldBackEdit edit = *std::exchange(held_back_, std::nullopt);
-    if (edit.text != text()) {
-        selectAll();
-        insert(edit.text);
-    }
+    EnterWholeText(edit.text);
     setCursorPosition(edit.cursor);
     // The text entered is one the validator allows as it stands; should it not be, the edit
     // stays refused.
@@ -209,19 +205,27 @@ FieldState LineEdit::Shown() const {
 }
 
 void LineEdit::Show(const FieldState& state) {
-    if (state.text != text()) {
-        const QValidator* rule = validator();
-        setValidator(nullptr);
-        selectAll();
-        insert(state.text);
-        setValidator(rule);
-    }
+    const QValidator* rule = validator();
+    setValidator(nullptr);
+    EnterWholeText(state.text);
+    setValidator(rule);
     if (state.Selected()) {
         setSelection(state.anchor, state.cursor - state.anchor);
     } else {
         deselect();
         setCursorPosition(state.cursor);
     }
+    SettleAsShown();
+}
+
+void LineEdit::EnterWholeText(const QString& text) {
+    if (text != this->text()) {
+        selectAll();
+        insert(text);
+    }
+}
+
+void LineEdit::SettleAsShown() {
     settled_ = Shown();
     edited_ = false;
 }

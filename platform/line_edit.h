@@ -63,6 +63,10 @@ class LineEdit : public QLineEdit {
     FieldState Shown() const;
     // Shows a state of the history, past the validator: it held that text once.
     void Show(const FieldState& state);
+    // Puts the text in place of the whole text, as the user's edit (Qt's textEdited).
+    void EnterWholeText(const QString& text);
+    // What the field shows is where the next edit starts.
+    void SettleAsShown();
 
     EditHistory history_;
     // The state after the field's last event or command.

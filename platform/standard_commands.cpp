@@ -88,7 +88,7 @@ void DeleteSelection(QLineEdit* edit) {
 void DeleteSelection(QTextEdit* edit) {
     edit->textCursor().removeSelectedText();
 }
-// A paste that the field's rule changes goes in once the command is over.
+// The field takes in what the command did: a paste its rule changes, and the undo step.
 void FinishCommand(QLineEdit* edit) {
     if (auto* field = dynamic_cast<LineEdit*>(edit)) {
         field->EndCommand();

@@ -28,13 +28,10 @@ namespace {
 
 using testsupport::kEnd;
 using testsupport::kHome;
-using testsupport::kRedo;
 using testsupport::kRight;
 using testsupport::kSelectAll;
 using testsupport::kSelectLeft;
 using testsupport::kSelectRight;
-using testsupport::kShiftRedo;
-using testsupport::kUndo;
 using testsupport::Pasted;
 using testsupport::Step;
 using testsupport::Typed;
